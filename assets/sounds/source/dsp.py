@@ -81,8 +81,11 @@ def sweep(signal, hertz, q):
 
 def place(track, signal, at, level=1.0, pan=0.0):
     """Adds a signal to a stereo track at a time; what runs over the end comes round to the start."""
-    where = (samples(at) + np.arange(signal.shape[-1])) % track.shape[-1]
-    track[:, where] += level * np.sqrt([[1 - pan], [1 + pan]]) * signal
+    length = track.shape[-1]
+    for lap in range(0, signal.shape[-1], length):
+        piece = signal[..., lap:lap + length]
+        where = (samples(at) + np.arange(piece.shape[-1])) % length
+        track[:, where] += level * np.sqrt([[1 - pan], [1 + pan]]) * piece
 
 
 def pad(signal, seconds):

@@ -156,7 +156,7 @@ def valve(rng, seconds):
     for at, hertz in (0.08, 270), (0.82, 330):
         slips = rub(hertz * (0.55 + 0.45 * arch + 0.4 * t) * (1 + 0.025 * wander(rng, 0.55, 50)))
         creak = resonate(slips * arch, (690, 9, 1), (1180, 12, 0.8), (1950, 12, 0.3))
-        place(track, unit(creak), at, 0.12)
+        place(track, unit(creak), at, 0.09)
     return kitchen(lowpass(track, 4500))
 
 
@@ -196,10 +196,10 @@ def truck(rng, seconds):
 
 def click(rng):
     """A wooden button with a little pop in it."""
-    track = silence(0.4)
-    place(track, strike(rng, WOOD), 0, 0.7)
-    place(track, bubble(620, 0.16, 1.4), 0.002)
-    return kitchen(track)
+    track = silence(0.22)
+    place(track, strike(rng, WOOD), 0)
+    place(track, bubble(620, 0.16, 1.4), 0.002, 0.7)
+    return fade_out(kitchen(track), 0.1)
 
 
 def tick(rng):
@@ -218,8 +218,8 @@ def camera(rng):
         place(track, strike(rng, LATCH + SHELL, 0.003, size), at, level)
     t = clock(0.27)
     winder = resonate(rub(np.interp(t, [0, 0.06, 0.27], [150, 330, 290])), (1250, 4, 1), (2300, 5, 0.7))
-    place(track, unit(winder * np.sin(np.pi * t / 0.27) ** 0.5), 0.2, 0.06)
-    return kitchen(track)
+    place(track, unit(winder * np.sin(np.pi * t / 0.27) ** 0.5), 0.2, 0.035)
+    return kitchen(lowpass(track, 6000))
 
 
 def egg(rng):
@@ -241,7 +241,8 @@ def cream(rng):
     sputter = rub(np.geomspace(95, 38, len(t)) * np.exp(0.25 * wander(rng, 0.7, 40)))
     foam = sputter + 0.05 * rng.normal(size=len(t))
     opening = np.geomspace(1500, 520, len(t))
-    squirt = (sweep(foam, opening, 4) + 0.35 * sweep(foam, 2.4 * opening, 5)) * np.interp(t, [0, 0.02, 0.7], [0, 1, 0.5])
+    foam *= np.interp(t, [0, 0.02, 0.7], [0, 1, 0.5])
+    squirt = sweep(foam, opening, 4) + 0.35 * sweep(foam, 2.4 * opening, 5)
     place(track, fade_out(unit(squirt), 0.2), 0, 0.2)
     place(track, squelch(rng, 0.4, 500, 1300), 0.25, 0.5)
     place(track, plop(rng, 260), 0.62, 0.6)
@@ -262,10 +263,12 @@ def jump(rng):
 
 
 def landing(rng):
-    """Something small lands on a table, with a marimba's plunk."""
+    """Something small lands on a table, with a musical plunk."""
     track = silence(0.36)
-    place(track, strike(rng, WOOD, 0.003, 2), 0, 0.7)
-    place(track, run("marimba", "C5", 0, 0.3, 100), 0)
+    place(track, strike(rng, WOOD, 0.003, 2), 0)
+    place(track, strike(rng, WOOD), 0, 0.6)
+    place(track, run("marimba", "C5", 0, 0.22, 120), 0, 0.5)
+    place(track, run("pizzicato", "C4", 0, 0.28, 110), 0, 0.6)
     return fade_out(kitchen(track), 0.1)
 
 
@@ -306,11 +309,12 @@ def cheer(rng):
     children, hands = silence(seconds), silence(seconds)
     for child in range(12):
         pan = rng.uniform(-0.8, 0.8)
-        shout = voices.speak(shouts[child % 4], rng, rng.uniform(255, 350), rng.uniform(1.1, 1.26), rng.uniform(0.85, 1.1))
+        shout = voices.speak(shouts[child % 4], rng, hertz=rng.uniform(255, 350), smallness=rng.uniform(1.1, 1.26),
+                             pace=rng.uniform(0.85, 1.1))
         place(children, unit(highpass(shout, 450)), 0.5 * (child / 8) ** 2, rng.uniform(0.6, 1), pan)
         palms, gap = rng.uniform(0.7, 1.3), rng.uniform(0.19, 0.28)
         for at in np.arange(rng.uniform(0.02, 0.3), rng.uniform(2.3, 3.2), gap):
             clap = strike(rng, [(1100, 3, 1), (2300, 2, 0.5)], 0.005, palms * rng.uniform(0.93, 1.07))
             place(hands, clap, at + rng.uniform(0, 0.025), rng.uniform(0.5, 1) * min(1, (3.5 - at) / 1.6), pan)
     crowd = pad(fade_out(sampler.play("applause", [sampler.Note(0, 3.2, 60, 100)], 3.2), 1.8), 1)
-    return reverberate(lowpass(unit(children) + 0.55 * unit(hands) + 0.45 * unit(crowd), 6000), 0.8, -8)
+    return reverberate(lowpass(unit(children) + 0.5 * unit(hands) + 0.3 * unit(crowd), 6000), 0.8, -8)

@@ -26,14 +26,6 @@ def install(packages):
         subprocess.run([*apt, "install", "-y", "--no-install-recommends", *missing], check=True)
 
 
-def make(sound):
-    # The header that lame writes lets the decoder drop the encoder's padding, which keeps the loops exact.
-    pcm = (sound.render().T * 32767).round().astype("<i2").tobytes()
-    subprocess.run(["lame", "--quiet", "-r", "-s", "44.1", "-V", "3", "--noreplaygain", "-", sound.path],
-                   input=pcm, check=True)
-    return sound.path.name
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--check", action="store_true", help="measure all the files instead of making them")
@@ -51,7 +43,7 @@ def main():
     if unknown := [name for name in arguments.names if name not in sounds]:
         parser.error(f"no such sound: {', '.join(unknown)}")
     with ProcessPoolExecutor() as pool:
-        for name in pool.map(make, [sounds[name] for name in arguments.names or sounds]):
+        for name in pool.map(catalogue.Sound.make, [sounds[name] for name in arguments.names or sounds]):
             print(name)
 
 

@@ -15,7 +15,6 @@ from catalogue import BURST, CHEER, LOOPS, MUSIC, SOUNDS, VOICES
 from voices import PRAISE
 
 SIGNED_16_BIT = 0x8010
-HIGHEST_PEAK = -1
 
 
 class Chunk(ctypes.Structure):

@@ -7,7 +7,7 @@ from typing import NamedTuple
 import numpy as np
 
 import sampler
-from dsp import at_loudness, highpass, lowpass, place, reverberate, samples, silence
+from dsp import at_loudness, fade_out, highpass, lowpass, place, reverberate, samples, silence
 
 RING_OUT = 2.5
 STRUM = 0.011
@@ -85,10 +85,11 @@ class Score:
 
     def notes(self, part, rng):
         """The part as a person plays it: never quite on time or twice alike, chords strummed down and up."""
+        attack = sampler.ATTACKS.get(self.parts[part].instrument, 0)
         for stroke in self.strokes[part]:
             start = self.seconds(stroke.beat)
             length = (self.seconds(stroke.beat + stroke.beats) - start) * self.parts[part].legato
-            start = max(0, start + rng.normal(0, 0.004))
+            start = max(0, start - attack + rng.normal(0, 0.004))
             for index, key in enumerate(stroke.keys[::-1] if stroke.beat % 1 else stroke.keys):
                 delay = STRUM * index
                 yield sampler.Note(start + delay, length - delay, key, round(stroke.velocity + rng.normal(0, 3)))
@@ -103,8 +104,7 @@ class Score:
         for name, part in self.parts.items():
             stem = sampler.play(part.instrument, list(self.notes(name, rng)), seconds + RING_OUT)
             stem = at_loudness(0.4 * stem + 0.6 * stem.mean(axis=0), -20 + part.level)
-            place(mix, stem[:, :samples(seconds)], 0, pan=part.pan)
-            place(mix, stem[:, samples(seconds):], 0, pan=part.pan)
+            place(mix, stem, 0, pan=part.pan)
         return reverberate(lowpass(highpass(mix, 55), 9000), 1.4, -11)
 
 
@@ -113,4 +113,4 @@ FANFARE = Score("fanfare.score")
 
 
 def fanfare(rng):
-    return FANFARE.perform(rng, FANFARE.length + RING_OUT)
+    return fade_out(FANFARE.perform(rng, FANFARE.length + RING_OUT)[:, :samples(FANFARE.length + 0.8)], 1)

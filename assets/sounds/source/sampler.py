@@ -14,6 +14,8 @@ INSTRUMENTS = {
     "bassoon": (0, 70), "clarinet": (0, 71), "flute": (0, 73), "woodblock": (0, 115), "applause": (0, 126),
     "brushes": (128, 40), "percussion": (128, 0),
 }
+# Seconds that the slow instruments take to speak; their players come in that much early.
+ATTACKS = {"bass": 0.01, "pizzicato": 0.035, "strings": 0.1, "bassoon": 0.015, "clarinet": 0.018, "flute": 0.03}
 
 
 class Note(NamedTuple):

@@ -16,6 +16,11 @@ VOICE_RATE = 32000
 FRAME = 0.005
 CEPSTRUM_SIZE = 45
 MEL_WARP = 0.45
+CLEARER_PRONUNCIATIONS = [
+    """(lex.add.entry '("awesome" nil (((aa) 1) ((s ah m) 0))))""",
+    """(lex.add.entry '("fabulous" nil (((f ae) 1) ((b y uh) 0) ((l ax s) 0))))""",
+]
+FAINT_CONSONANTS = {"f": 0.8, "th": 0.6, "p": 0.5, "k": 0.4, "t": 0.3}  # Nepers of extra gain.
 
 
 class Line(NamedTuple):
@@ -24,14 +29,14 @@ class Line(NamedTuple):
 
 
 PRAISE = {
-    "awesome": Line("awesome", [(3, 9, 9, 1.4), (3, 1, -1, 1.2)]),
-    "fabuslous": Line("fabulous", [(4, 8, 10, 1.3), (7, 5, 3, 1), (1, -1, -2, 1.1)]),
+    "awesome": Line("awesome", [(4, 7, 8, 1.55), (2, 0, -2, 0.8)]),
+    "fabuslous": Line("fabulous", [(3, 7, 8, 1.3), (6, 4, 3, 1.2), (1, -1, -2, 1)]),
     "fantastic": Line("fantastic", [(3, 3, 2, 1), (5, 9, 10, 1.3), (3, 0, -2, 1.1)]),
     "have_so_much_funn": Line("this is so much fun",
                               [(3, 4, 4, 1), (3, 2, 2, 1), (5, 9, 10, 1.6), (6, 4, 3, 1), (7, 8, 2, 1.3)]),
     "impressive": Line("impressive", [(2, 2, 1, 1), (6, 9, 10, 1.35), (3, 0, -2, 1.1)]),
-    "nicework": Line("nice work", [(2, 7, 9, 1.15), (7, 6, -1, 1.2)]),
-    "perfect-04": Line("perfect", [(6, 9, 10, 1.3), (3, 0, -2, 1.2)]),
+    "nicework": Line("nice work", [(2, 7, 9, 1.5), (5, 3, -2, 1)]),
+    "perfect-04": Line("perfect", [(4, 7, 8, 0.9), (2, 0, -2, 1.1)]),
     "thank_kindly": Line("thank you kindly", [(5, 7, 8, 1.1), (5, 3, 2, 1), (5, 8, 8, 1.15), (2, 0, 0, 1.1)]),
     "woderful": Line("wonderful", [(3, 8, 10, 1.5), (8, 5, 3, 1), (2, 1, 0, 1.1)]),
 }
@@ -41,7 +46,7 @@ PRAISE = {
 def articulate(words):
     """Returns the mel-cepstrum and the voicing of each frame, and the phones as (first frame, end frame, name)."""
     with tempfile.TemporaryDirectory() as folder:
-        subprocess.run(["festival", "--batch", "(voice_cmu_us_slt_arctic_hts)",
+        subprocess.run(["festival", "--batch", "(voice_cmu_us_slt_arctic_hts)", *CLEARER_PRONUNCIATIONS,
                         f'(hts_dump_feats (SynthText "{words}!") hts_feats_list "labels")'], cwd=folder, check=True)
         subprocess.run(["hts_engine", "-m", VOICE, "-om", "cepstra", "-of", "pitch", "-od", "phones", "labels"],
                        cwd=folder, check=True)
@@ -50,6 +55,8 @@ def articulate(words):
         labels = [line.split() for line in Path(folder, "phones").read_text().splitlines()]
     phones = [(round(int(start) / 1e7 / FRAME), round(int(end) / 1e7 / FRAME), label.split("-")[1].split("+")[0])
               for start, end, label in labels]
+    for start, end, name in phones:
+        cepstra[start:end, 0] += FAINT_CONSONANTS.get(name, 0) * np.hanning(end - start) ** 0.5
     return cepstra, voiced, phones
 
 
@@ -78,8 +85,8 @@ def log_response(cepstra, hertz):
     return np.polynomial.polynomial.polyval((delay - MEL_WARP) / (1 - MEL_WARP * delay), cepstra.T[..., None], False)
 
 
-def speak(line, rng, hertz=205, smallness=1.05, pace=0.97):
-    """Sings a line as harmonics and breath. `smallness` shortens the throat: a smile at 1.05, a child at 1.25."""
+def speak(line, rng, hertz=200, smallness=1.01, pace=0.94):
+    """Sings a line as harmonics and breath. `smallness` shortens the throat: a child's is about 1.2."""
     cepstra, voiced, melody = act(line, pace)
     frame_times = np.arange(len(cepstra)) * FRAME
     t = clock(frame_times[-1])
@@ -98,7 +105,8 @@ def speak(line, rng, hertz=205, smallness=1.05, pace=0.97):
                for k, (weight, response) in enumerate(zip(weights.T, responses.T), 1))
 
     bands, times, noise = signal.stft(rng.normal(size=len(t)), RATE, nperseg=256)
-    share = 1 - voicing[:, None] * (1 - breathiness(bands))
+    softening = np.interp(bands, [150, 600, 5000, 8000], [0, 1, 1, 0.55])  # No thumps, and no sharp s.
+    share = softening * (1 - voicing[:, None] * (1 - breathiness(bands)))
     colour = share * np.exp(log_response(cepstra, np.tile(bands / smallness, (len(cepstra), 1))).real)
     noise *= [np.interp(times, frame_times, band) for band in colour.T]
     breath = signal.istft(noise, RATE)[1][:len(t)]
@@ -113,5 +121,5 @@ def compress(speech):
 
 def praise(line, rng):
     speech = highpass(pad(speak(line, rng), 0.3), 140)
-    presence = resonate(speech, (2600, 0.7, 0.8))
+    presence = resonate(speech, (2600, 0.7, 0.4))
     return reverberate(compress(lowpass(speech + presence, 9000)), 0.35, -22)
