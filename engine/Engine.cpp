@@ -1,0 +1,145 @@
+#include "engine/Engine.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/net/Http.h"
+#include "engine/platform/Log.h"
+#include "engine/render/FontCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Stage.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
+
+#include <cassert>
+#include <random>
+#include <utility>
+
+namespace engine {
+namespace {
+
+Engine::Services* current = nullptr;
+
+std::mutex postedMutex;
+std::vector<Callback> posted;
+
+std::vector<Callback> takePosted() {
+    const std::lock_guard lock(postedMutex);
+    return std::exchange(posted, {});
+}
+
+float magnification(Vec2 visibleSize, const Application& application) {
+    const Vec2 factors = visibleSize / application.designSize();
+    return std::max(factors.x, factors.y);
+}
+
+} // namespace
+
+/// In the order in which they need one another; they are destroyed from the last to the first.
+struct Engine::Services {
+    Services(Setup given, std::unique_ptr<Application> toRun)
+        : setup(std::move(given)), textures(magnification(setup.visibleSize, *toRun), setup.drawsEveryFrame),
+          application(std::move(toRun)) {}
+
+    struct Registration {
+        explicit Registration(Services* services) {
+            assert(!current);
+            current = services;
+        }
+        ~Registration() { current = nullptr; }
+    } registration{this};
+
+    Setup setup;
+    std::mt19937 random{setup.seed};
+    Files files{setup.packageFolder, setup.writableFolder};
+    Settings settings;
+    Audio audio{std::move(setup.audioDevice)};
+    TextureCache textures;
+    FontCache fonts;
+    Http http;
+    Stage stage{setup.visibleSize};
+    std::unique_ptr<Application> application;
+    bool inBackground = false;
+    bool ended = false;
+};
+
+Engine::Engine(Setup setup, std::unique_ptr<Application> application)
+    : services(std::make_unique<Services>(std::move(setup), std::move(application))) {}
+
+Engine::~Engine() {
+    takePosted();
+}
+
+void Engine::launch() {
+    services->application->onLaunch();
+}
+
+void Engine::step() {
+    for (const Callback& task : takePosted())
+        task();
+    if (stage().isPaused() || hasEnded())
+        return;
+    http().deliver();
+    stage().step();
+}
+
+void Engine::enterBackground() {
+    if (!std::exchange(services->inBackground, true))
+        services->application->onBackground();
+}
+
+void Engine::enterForeground() {
+    if (std::exchange(services->inBackground, false))
+        services->application->onForeground();
+}
+
+bool Engine::hasEnded() const {
+    return services->ended;
+}
+
+Renderer& Engine::renderer() {
+    return services->setup.view->renderer();
+}
+
+void runOnMainLoop(Callback task) {
+    const std::lock_guard lock(postedMutex);
+    posted.push_back(std::move(task));
+}
+
+void endApplication() {
+    if (!std::exchange(current->ended, true))
+        platform().observe("quit", "");
+}
+
+uint32_t randomNumber() {
+    return current->random();
+}
+
+bool hasView() {
+    return current->setup.view != nullptr;
+}
+
+void createView(const std::string& title) {
+    current->setup.view =
+        std::make_unique<View>(View::Options{.title = title, .size = stage().visibleSize, .offscreen = true},
+                               current->application->drawingAttributes());
+}
+
+bool savePicture(const Canvas& canvas, const std::string& name, ImageFormat format) {
+    const std::string bytes = current->setup.view->renderer().photograph(canvas).encode(format);
+    if (bytes.empty())
+        warn("Cannot encode %s", name.c_str());
+    return !bytes.empty() && files().write(name, bytes);
+}
+
+// clang-format off
+Platform& platform() { return current->setup.platform; }
+Host& host() { return current->setup.host; }
+Files& files() { return current->files; }
+Settings& settings() { return current->settings; }
+Audio& audio() { return current->audio; }
+TextureCache& textures() { return current->textures; }
+FontCache& fonts() { return current->fonts; }
+Http& http() { return current->http; }
+Stage& stage() { return current->stage; }
+// clang-format on
+
+} // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/Application.h"
+#include "engine/action/Action.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/Host.h"
+#include "engine/platform/Platform.h"
+
+namespace engine {
+
+/// Owns the application and the services that it reaches through `stage()`, `audio()`, `settings()` and the like.
+/// There is one at a time. It has no clock of its own: whoever drives it calls `step`.
+class Engine {
+public:
+    struct Setup {
+        Platform& platform;
+        Host& host;
+        std::filesystem::path packageFolder;
+        std::filesystem::path writableFolder;
+        Vec2 visibleSize;
+        uint32_t seed = 0;
+        /// Makes it worth decoding pictures ahead.
+        bool drawsEveryFrame = false;
+        std::unique_ptr<View> view{};
+        std::unique_ptr<AudioDevice> audioDevice = std::make_unique<AudioDevice>();
+    };
+
+    Engine(Setup setup, std::unique_ptr<Application> application);
+    Engine(const Engine&) = delete;
+    ~Engine();
+
+    void launch();
+    /// One frame of logic: what was posted to the main loop and, unless the stage is paused, answers and the scene.
+    void step();
+    void enterBackground();
+    void enterForeground();
+    bool hasEnded() const;
+    Renderer& renderer();
+
+    struct Services;
+
+private:
+    std::unique_ptr<Services> services;
+};
+
+/// Runs a task at the start of the next frame. Any thread may call this, even before there is an engine.
+void runOnMainLoop(Callback task);
+void endApplication();
+/// Uniform over 32 bits, and the same series for the same seed.
+uint32_t randomNumber();
+
+bool hasView();
+/// Makes a view of the visible size, off the screen.
+void createView(const std::string& title);
+/// Draws a canvas off the screen and stores it in the writable folder. A failure is logged and leaves any earlier
+/// file whole.
+bool savePicture(const Canvas& canvas, const std::string& name, ImageFormat format);
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/audio/MixerDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+
+namespace engine {
+namespace {
+
+constexpr int sampleRate = 44100;
+constexpr int bufferSamples = 1024;
+constexpr int effectsAtOnce = 32;
+constexpr int endlessly = -1;
+constexpr int anyChannel = -1;
+constexpr int allChannels = -1;
+
+class MixerDevice final : public AudioDevice {
+public:
+    MixerDevice() { Mix_AllocateChannels(effectsAtOnce); }
+
+    ~MixerDevice() override {
+        music.reset();
+        effects.clear();
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool playMusic(const std::filesystem::path& file) override {
+        music.reset(Mix_LoadMUS(file.c_str()));
+        return music && Mix_PlayMusic(music.get(), endlessly) == 0;
+    }
+
+    void setMusicPaused(bool paused) override { paused ? Mix_PauseMusic() : Mix_ResumeMusic(); }
+
+    bool playEffect(const std::filesystem::path& file, bool looped) override {
+        std::shared_ptr<Mix_Chunk>& effect = effects[file];
+        if (!effect)
+            effect.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+        if (effect)
+            Mix_PlayChannel(anyChannel, effect.get(), looped ? endlessly : 0);
+        return effect != nullptr;
+    }
+
+    void stopEffects() override { Mix_HaltChannel(allChannels); }
+
+    void setEffectsVolume(float volume) override { Mix_Volume(allChannels, volume * MIX_MAX_VOLUME); }
+
+private:
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
+    std::map<std::filesystem::path, std::shared_ptr<Mix_Chunk>> effects;
+};
+
+} // namespace
+
+std::unique_ptr<AudioDevice> openMixerDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        // No change of format is allowed: SDL then resamples the finished mix, which keeps loops free of seams.
+        if (Mix_OpenAudioDevice(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferSamples, nullptr, 0) == 0)
+            return std::make_unique<MixerDevice>();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return std::make_unique<AudioDevice>();
+}
+
+} // namespace engine

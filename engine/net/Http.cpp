@@ -1,0 +1,51 @@
+#include "engine/net/Http.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace engine {
+
+bool isWebAddress(std::string_view url) {
+    std::string scheme(url.substr(0, url.find("://")));
+    std::ranges::transform(scheme, scheme.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return (scheme == "http" || scheme == "https") && scheme.size() < url.size() &&
+           std::ranges::none_of(url, [](unsigned char letter) { return std::iscntrl(letter); });
+}
+
+bool Http::Request::isWanted() const {
+    const auto node = requester.lock();
+    return node && node->isLive();
+}
+
+void Http::get(const std::string& url, const Node& requester, Handler onAnswer) {
+    Request& request = requests.emplace_back(Request{requester.watch(), std::move(onAnswer), {}});
+    if (isWebAddress(url)) {
+        if (!downloader)
+            downloader.emplace();
+        request.answer = downloader->get(url, limits);
+    } else {
+        std::promise<HttpResponse> refusal;
+        refusal.set_value({.error = "Not an http or https address"});
+        request.answer = refusal.get_future();
+    }
+}
+
+void Http::deliver() {
+    std::list<Request> arrived;
+    for (auto next = requests.begin(); next != requests.end();)
+        if (const auto request = next++; request->answer.wait_for(0_s) == std::future_status::ready)
+            arrived.splice(arrived.end(), requests, request);
+    deliverInOrder(arrived);
+}
+
+void Http::deliverAll() {
+    deliverInOrder(requests);
+}
+
+void Http::deliverInOrder(std::list<Request>& queue) {
+    for (; !queue.empty(); queue.pop_front())
+        if (Request& request = queue.front(); request.isWanted())
+            request.onAnswer(request.answer.get());
+}
+
+} // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/platform/View.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+void startVideo(bool offscreen) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // Left to itself, SDL would fall back on a window that nobody can see.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland,kmsdrm",
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error("there is no display to open a window on");
+}
+
+Vec2 defaultSize(bool fullscreen) {
+    SDL_Rect display{0, 0, 1024, 768};
+    if (fullscreen && SDL_GetDisplayBounds(0, &display) == 0)
+        return {float(display.w), float(display.h)};
+    SDL_GetDisplayUsableBounds(0, &display);
+    const float unit = std::floor(0.9f * std::min(display.w / 4.f, display.h / 3.f));
+    return {4 * unit, 3 * unit};
+}
+
+} // namespace
+
+View::View(Options options, DrawingAttributes attributes) : options(std::move(options)), attributes(attributes) {
+    if (!this->options.offscreen)
+        open();
+}
+
+View::~View() {
+    if (!window)
+        return;
+    painter.reset();
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void View::open() {
+    startVideo(options.offscreen);
+    if (!options.size)
+        options.size = defaultSize(options.fullscreen);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, attributes.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, attributes.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, attributes.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, attributes.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, attributes.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, attributes.stencil);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    for (const Uint32 kind : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}})
+        if (!window)
+            window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      options.size->x, options.size->y, flags | kind);
+    if (!window)
+        throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+    painter.emplace(*window, *options.size);
+}
+
+void View::setIcon(const Image& icon) {
+    SDL_SetWindowIcon(window, &icon.surface());
+}
+
+Renderer& View::renderer() {
+    if (!painter)
+        open();
+    return *painter;
+}
+
+} // namespace engine

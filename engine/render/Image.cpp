@@ -1,0 +1,137 @@
+#include "engine/render/Image.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <mutex>
+#include <span>
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr int longestSide = 8192;
+constexpr int jpegQuality = 92;
+
+uint32_t bigEndian(std::string_view bytes, size_t start, size_t count) {
+    uint32_t number = 0;
+    for (unsigned char byte : bytes.substr(start, count))
+        number = number << 8 | byte;
+    return number;
+}
+
+std::optional<Vec2> measurePng(std::string_view bytes) {
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR" || bytes.rfind("IEND") == bytes.npos)
+        return std::nullopt;
+    return Vec2{float(bigEndian(bytes, 16, 4)), float(bigEndian(bytes, 20, 4))};
+}
+
+std::optional<Vec2> measureJpeg(std::string_view bytes) {
+    for (size_t at = 2; at + 9 <= bytes.size() && bytes[at] == '\xff'; at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const uint32_t marker = bigEndian(bytes, at + 1, 1);
+        if (marker >= 0xc0 && marker <= 0xc2)
+            return Vec2{float(bigEndian(bytes, at + 7, 2)), float(bigEndian(bytes, at + 5, 2))};
+        // Only tables, comments and metadata may come first, or the decoder could find another size than we do.
+        if (marker != 0xc4 && marker != 0xdb && marker != 0xdd && marker != 0xfe && marker >> 4 != 0xe)
+            break;
+    }
+    return std::nullopt;
+}
+
+std::span<uint32_t> row(const SDL_Surface& surface, int y) {
+    return {static_cast<uint32_t*>(surface.pixels) + y * surface.pitch / 4, size_t(surface.w)};
+}
+
+void unpremultiply(SDL_Surface& surface) {
+    for (int y = 0; y < surface.h; ++y) {
+        for (uint32_t& pixel : row(surface, y)) {
+            const uint32_t alpha = pixel >> 24;
+            const auto channel = [&](int shift) {
+                return std::min((pixel >> shift & 255) * 255 / alpha, 255u) << shift;
+            };
+            if (alpha != 0 && alpha != 255)
+                pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
+        }
+    }
+}
+
+/// SDL_image would start its codecs on first use, which is not safe on several threads at once.
+void startCodecs() {
+    static std::once_flag started;
+    std::call_once(started, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+} // namespace
+
+Image::Image(SDL_Surface* surface) : pixels(surface, SDL_FreeSurface) {}
+
+Image::Image(Vec2 size) : Image(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888)) {}
+
+std::optional<Vec2> Image::measure(std::string_view bytes) {
+    if (bytes.starts_with("\x89PNG\r\n\x1a\n"sv))
+        return measurePng(bytes);
+    return bytes.starts_with("\xff\xd8"sv) ? measureJpeg(bytes) : std::nullopt;
+}
+
+std::optional<Image> Image::decode(std::string_view bytes, int pixelLimit) {
+    const std::optional<Vec2> size = measure(bytes);
+    if (!size || size->x * size->y > pixelLimit || std::max(size->x, size->y) > longestSide)
+        return std::nullopt;
+    startCodecs();
+    return convert(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), true));
+}
+
+std::optional<Image> Image::convert(SDL_Surface* straight) {
+    if (!straight)
+        return std::nullopt;
+    Image image(SDL_ConvertSurfaceFormat(straight, SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_FreeSurface(straight);
+    if (!image.pixels)
+        return std::nullopt;
+    image.survey();
+    if (const SDL_Surface& it = image.surface(); !image.isOpaque)
+        SDL_PremultiplyAlpha(it.w, it.h, it.format->format, it.pixels, it.pitch, it.format->format, it.pixels,
+                             it.pitch);
+    return image;
+}
+
+void Image::survey() {
+    const auto hasInk = [](uint32_t pixel) { return pixel >> 24 != 0; };
+    SDL_Rect box{};
+    isOpaque = true;
+    for (int y = 0; y < pixels->h; ++y) {
+        const std::span<uint32_t> line = row(*pixels, y);
+        isOpaque = isOpaque && std::ranges::all_of(line, [](uint32_t pixel) { return pixel >> 24 == 255; });
+        const int left = std::find_if(line.begin(), line.end(), hasInk) - line.begin();
+        const int right = line.rend() - std::find_if(line.rbegin(), line.rend(), hasInk);
+        const SDL_Rect ink{left, y, right - left, 1};
+        SDL_UnionRect(&box, &ink, &box);
+    }
+    // Filtering spreads the ink a little.
+    const Vec2 margin{2, 2};
+    const Vec2 lowerLeft{float(box.x), float(pixels->h - box.y - box.h)};
+    const Vec2 upperRight = lowerLeft + Vec2{float(box.w), float(box.h)};
+    inked = unitSquare.intersection({(lowerLeft - margin) / size(), (upperRight + margin) / size()});
+}
+
+Vec2 Image::size() const {
+    return {float(pixels->w), float(pixels->h)};
+}
+
+std::string Image::encode(ImageFormat format) const {
+    const Image straight(SDL_DuplicateSurface(pixels.get()));
+    if (!straight.pixels)
+        return {};
+    unpremultiply(straight.surface());
+    startCodecs();
+    std::string bytes(size_t(pixels->h) * pixels->pitch * 2 + 4096, 0);
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), bytes.size());
+    const int result = format == ImageFormat::Png ? IMG_SavePNG_RW(&straight.surface(), out, false)
+                                                  : IMG_SaveJPG_RW(&straight.surface(), out, false, jpegQuality);
+    bytes.resize(result == 0 ? SDL_RWtell(out) : 0);
+    SDL_RWclose(out);
+    return bytes;
+}
+
+} // namespace engine

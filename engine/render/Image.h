@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/Geometry.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct SDL_Surface;
+
+namespace engine {
+
+enum class ImageFormat { Png, Jpeg };
+
+/// Pixels in memory: 32-bit ARGB, top row first. The colours are premultiplied by alpha, so that filtering
+/// never pulls a dark fringe out of transparent pixels.
+class Image {
+public:
+    static constexpr int mostPixels = 4096 * 4096;
+
+    /// The size in pixels that a PNG or JPEG file declares, without decoding it.
+    static std::optional<Vec2> measure(std::string_view bytes);
+    /// None for anything but a sound PNG or JPEG file of at most `pixelLimit` pixels.
+    static std::optional<Image> decode(std::string_view bytes, int pixelLimit = mostPixels);
+    /// Takes over a surface of any format whose alpha is not premultiplied.
+    static std::optional<Image> convert(SDL_Surface* straight);
+    /// A transparent one.
+    explicit Image(Vec2 size);
+
+    Vec2 size() const;
+    SDL_Surface& surface() const { return *pixels; }
+    /// Empty when it fails.
+    std::string encode(ImageFormat format) const;
+
+    /// The part, as shares of the size and with y up, outside which all is transparent.
+    Rect inked = unitSquare;
+    bool isOpaque = false;
+
+private:
+    explicit Image(SDL_Surface* surface);
+    void survey();
+
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels;
+};
+
+} // namespace engine

@@ -1,0 +1,175 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/storage/Files.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr size_t mostHalvings = 2;
+
+void setBlending(SDL_Texture* texture, bool blend) {
+    static const SDL_BlendMode premultiplied =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    // Without OpenGL, SDL knows only ordinary blending, which merely darkens soft edges.
+    if (SDL_SetTextureBlendMode(texture, blend ? premultiplied : SDL_BLENDMODE_NONE) != 0)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+}
+
+/// Sends drawing to a texture for as long as it lives.
+class Redirection {
+public:
+    Redirection(SDL_Renderer* renderer, SDL_Texture* target)
+        : renderer(renderer), before(SDL_GetRenderTarget(renderer)) {
+        SDL_SetRenderTarget(renderer, target);
+    }
+    ~Redirection() { SDL_SetRenderTarget(renderer, before); }
+
+private:
+    SDL_Renderer* renderer;
+    SDL_Texture* before;
+};
+
+} // namespace
+
+Renderer::Renderer(SDL_Window& window, Vec2 visibleSize)
+    : sdl(SDL_CreateRenderer(&window, -1, SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE),
+          SDL_DestroyRenderer) {
+    if (!sdl)
+        throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+    SDL_RenderSetLogicalSize(sdl.get(), visibleSize.x, visibleSize.y);
+    SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::draw(const Canvas& canvas) {
+    drawOver(SDL_ALPHA_OPAQUE, canvas);
+}
+
+void Renderer::present() {
+    SDL_RenderPresent(sdl.get());
+}
+
+void Renderer::finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(sdl.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+Image Renderer::photograph(const Canvas& canvas) {
+    Image image(canvas.size);
+    const auto target = createTexture(image.size(), SDL_TEXTUREACCESS_TARGET);
+    const Redirection redirection(sdl.get(), target.get());
+    drawOver(SDL_ALPHA_TRANSPARENT, canvas);
+    SDL_RenderReadPixels(sdl.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.surface().pixels, image.surface().pitch);
+    return image;
+}
+
+void Renderer::drawOver(uint8_t backdropAlpha, const Canvas& canvas) {
+    // Walking from the front spares both drawing and decoding whatever a full-screen picture covers.
+    std::vector<std::pair<Quad, SDL_Texture*>> frontFirst;
+    for (auto quad = canvas.quads().rbegin(); quad != canvas.quads().rend(); ++quad) {
+        if (!isShown(*quad))
+            continue;
+        frontFirst.emplace_back(*quad, levelFor(*quad));
+        if (hidesAllBehind(*quad, canvas.size))
+            break;
+    }
+
+    SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, backdropAlpha);
+    SDL_RenderClear(sdl.get());
+    for (auto entry = frontFirst.rbegin(); entry != frontFirst.rend(); ++entry) {
+        clipTo(entry->first.clip, canvas.size);
+        drawQuad(entry->first, entry->second, canvas.size.y);
+    }
+    SDL_RenderSetClipRect(sdl.get(), nullptr);
+    if (canvas.darkness > 0) {
+        SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, std::lround(canvas.darkness * 255));
+        SDL_RenderFillRect(sdl.get(), nullptr);
+    }
+}
+
+bool Renderer::isShown(const Quad& quad) {
+    if (quad.opacity <= 0 || quad.bounds().intersection(quad.clip).isEmpty())
+        return false;
+    if (quad.texture->pending.valid())
+        upload(*quad.texture);
+    return !quad.texture->levels.empty() && !quad.part.intersection(quad.texture->inked).isEmpty();
+}
+
+bool Renderer::hidesAllBehind(const Quad& quad, Vec2 canvasSize) {
+    const bool upright = quad.transform.xAxis.y == 0 && quad.transform.yAxis.x == 0;
+    const Rect covered = quad.bounds().intersection(quad.clip);
+    const Vec2 halfPixel{0.5, 0.5};
+    return quad.texture->isOpaque && quad.opacity >= 1 && upright && covered.contains(halfPixel) &&
+           covered.contains(canvasSize - halfPixel);
+}
+
+void Renderer::clipTo(const Rect& clip, Vec2 canvasSize) {
+    const SDL_Rect box{int(clip.min.x), int(canvasSize.y - clip.max.y), int(clip.size().x), int(clip.size().y)};
+    SDL_RenderSetClipRect(sdl.get(), clip.size() == canvasSize ? nullptr : &box);
+}
+
+void Renderer::drawQuad(const Quad& quad, SDL_Texture* level, float canvasHeight) {
+    const auto faded = [&](uint8_t channel) { return uint8_t(std::lround(channel * std::min(quad.opacity, 1.f))); };
+    const SDL_Color color{faded(quad.tint.red), faded(quad.tint.green), faded(quad.tint.blue), faded(255)};
+    const auto vertex = [&](float u, float v) {
+        const Vec2 point = quad.transform({u, v});
+        return SDL_Vertex{{point.x, canvasHeight - point.y}, color, {u, 1 - v}};
+    };
+    const auto [min, max] = quad.part.intersection(quad.texture->inked);
+    const SDL_Vertex corners[] = {vertex(min.x, max.y), vertex(max.x, max.y), vertex(max.x, min.y),
+                                  vertex(min.x, min.y)};
+    constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
+    setBlending(level, !quad.texture->isOpaque || quad.opacity < 1);
+    SDL_RenderGeometry(sdl.get(), level, corners, std::size(corners), triangles, std::size(triangles));
+}
+
+void Renderer::upload(Texture& texture) {
+    const std::optional<Image> image = texture.pending.get();
+    if (!image)
+        return reportMissing(texture.name);
+    const auto uploaded = createTexture(image->size(), SDL_TEXTUREACCESS_STATIC);
+    if (!uploaded || SDL_UpdateTexture(uploaded.get(), nullptr, image->surface().pixels, image->surface().pitch) != 0)
+        return reportMissing(texture.name);
+    texture.levels = {uploaded};
+    texture.pixelSize = image->size();
+    texture.inked = image->inked;
+    texture.isOpaque = image->isOpaque;
+}
+
+/// Linear filtering turns jagged below half size, so a picture that is drawn that small is halved first.
+SDL_Texture* Renderer::levelFor(const Quad& quad) {
+    const auto length = [](Vec2 axis) { return std::hypot(axis.x, axis.y); };
+    const Vec2 drawnSize{length(quad.transform.xAxis), length(quad.transform.yAxis)};
+    auto& levels = quad.texture->levels;
+    size_t level = 0;
+    for (Vec2 half = quad.texture->pixelSize / 2; level < mostHalvings; half = half / 2, ++level) {
+        if (drawnSize.x >= half.x || drawnSize.y >= half.y || std::min(half.x, half.y) < 2)
+            break;
+        if (level + 1 == levels.size()) {
+            const auto halved = createTexture(half, SDL_TEXTUREACCESS_TARGET);
+            if (!halved)
+                break;
+            const Redirection redirection(sdl.get(), halved.get());
+            setBlending(levels[level].get(), false);
+            SDL_RenderCopy(sdl.get(), levels[level].get(), nullptr, nullptr);
+            levels.push_back(halved);
+        }
+    }
+    return levels[level].get();
+}
+
+std::shared_ptr<SDL_Texture> Renderer::createTexture(Vec2 pixelSize, int access) {
+    SDL_Texture* texture = SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_ARGB8888, access, pixelSize.x, pixelSize.y);
+    if (!texture)
+        return nullptr;
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {texture, SDL_DestroyTexture};
+}
+
+} // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+/// Draws canvases. It must outlive every texture that it has drawn.
+class Renderer {
+public:
+    /// What is drawn into the window is scaled from `visibleSize` to fit it. Throws when nothing can draw there.
+    Renderer(SDL_Window& window, Vec2 visibleSize);
+
+    /// Draws into the window, to be shown by `present`.
+    void draw(const Canvas& canvas);
+    void present();
+    /// Waits until all that was drawn has really been drawn.
+    void finish();
+    /// Draws off the screen, over transparency.
+    Image photograph(const Canvas& canvas);
+
+private:
+    void drawOver(uint8_t backdropAlpha, const Canvas& canvas);
+    void drawQuad(const Quad& quad, SDL_Texture* level, float canvasHeight);
+    void clipTo(const Rect& clip, Vec2 canvasSize);
+    bool isShown(const Quad& quad);
+    static bool hidesAllBehind(const Quad& quad, Vec2 canvasSize);
+    void upload(Texture& texture);
+    SDL_Texture* levelFor(const Quad& quad);
+    std::shared_ptr<SDL_Texture> createTexture(Vec2 pixelSize, int access);
+
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> sdl;
+};
+
+} // namespace engine

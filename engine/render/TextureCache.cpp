@@ -1,0 +1,38 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/storage/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr float blurredAbove = 1.1;
+
+} // namespace
+
+TextureCache::TextureCache(float magnification, bool decodeAhead)
+    : doubleDensity(magnification > blurredAbove), decoding(decodeAhead ? std::launch::async : std::launch::deferred) {}
+
+std::shared_ptr<Texture> TextureCache::get(const std::string& picture) {
+    std::shared_ptr<Texture>& texture = cache[picture];
+    if (!texture)
+        texture = load(picture);
+    return texture;
+}
+
+void TextureCache::purge() {
+    std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+std::shared_ptr<Texture> TextureCache::load(const std::string& picture) const {
+    const std::string name = doubleDensity ? "2x/" + picture : picture;
+    std::string bytes = files().readPackaged(name);
+    const std::optional<Vec2> pixelSize = Image::measure(bytes);
+    if (!pixelSize) {
+        reportMissing(name);
+        return std::make_shared<Texture>(name, Vec2{}, Texture::Pixels{});
+    }
+    auto pixels = std::async(decoding, [bytes = std::move(bytes)] { return Image::decode(bytes); });
+    return std::make_shared<Texture>(name, *pixelSize / (doubleDensity ? 2 : 1), std::move(pixels));
+}
+
+} // namespace engine

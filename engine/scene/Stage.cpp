@@ -1,0 +1,66 @@
+#include "engine/scene/Stage.h"
+
+#include "engine/platform/Platform.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/Layer.h"
+
+#include <cmath>
+
+namespace engine {
+
+void Stage::replaceScene(std::unique_ptr<Scene> next, Seconds fade) {
+    platform().observe("scene", next->name);
+    if (running) {
+        running->freeze();
+        replaced.push_back(std::move(running));
+    }
+    running = std::move(next);
+    fadeDuration = fadeLeft = fade;
+}
+
+void Stage::pause() {
+    finger.cancel();
+    paused = true;
+}
+
+bool Stage::takesInput() const {
+    return running && !paused && fadeLeft < roundingSlack;
+}
+
+void Stage::touchDown(Vec2 point) {
+    finger.cancel();
+    if (takesInput())
+        finger.press(*running, point);
+}
+
+void Stage::touchMove(Vec2 point) {
+    finger.move(point);
+}
+
+void Stage::touchUp() {
+    finger.lift();
+}
+
+void Stage::releaseKey() {
+    if (takesInput())
+        tellLayers(*running, [](Layer& layer) { layer.onKeyReleased(); });
+}
+
+void Stage::step() {
+    fadeLeft = std::max(fadeLeft - frameInterval, 0_s);
+    if (!isFadingOut())
+        replaced.clear();
+    if (running)
+        running->step();
+}
+
+Canvas Stage::paint() const {
+    Canvas canvas(visibleSize);
+    if (const Scene* shown = isFadingOut() && !replaced.empty() ? replaced.front().get() : running.get())
+        shown->paint(canvas);
+    if (fadeLeft >= roundingSlack)
+        canvas.darkness = 1 - std::abs(2 * fadeLeft / fadeDuration - 1);
+    return canvas;
+}
+
+} // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/input/Finger.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+/// Runs one scene at a time, fades between scenes and passes input to the one that runs.
+class Stage {
+public:
+    explicit Stage(Vec2 visibleSize) : visibleSize(visibleSize) {}
+
+    const Vec2 visibleSize;
+
+    /// Freezes the running scene at once and fades through black to `next`, which starts with the next frame.
+    void replaceScene(std::unique_ptr<Scene> next, Seconds fade = 0_s);
+    bool hasScene() const { return running != nullptr; }
+
+    /// Stops the clock and lifts the finger.
+    void pause();
+    void resume() { paused = false; }
+    bool isPaused() const { return paused; }
+
+    void touchDown(Vec2 point);
+    void touchMove(Vec2 point);
+    void touchUp();
+    void releaseKey();
+
+    void step();
+    Canvas paint() const;
+
+private:
+    bool takesInput() const;
+    bool isFadingOut() const { return fadeLeft > fadeDuration / 2; }
+
+    std::unique_ptr<Scene> running;
+    /// Oldest first. They are kept until a frame begins, as a scene is usually replaced by its own callback.
+    std::vector<std::unique_ptr<Scene>> replaced;
+    Seconds fadeDuration{};
+    Seconds fadeLeft{};
+    bool paused = false;
+    Finger finger;
+};
+
+Stage& stage();
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/storage/Files.h"
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+
+#include <fstream>
+#include <unistd.h>
+
+namespace engine {
+namespace fs = std::filesystem;
+namespace {
+
+std::string readWhole(const fs::path& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    std::string bytes(error ? 0 : size, 0);
+    return !error && std::ifstream(path, std::ios::binary).read(bytes.data(), bytes.size()) ? bytes : "";
+}
+
+} // namespace
+
+Files::Files(fs::path packageFolder, fs::path writableFolder)
+    : packageFolder(std::move(packageFolder)), writableFolder(std::move(writableFolder)) {}
+
+std::string Files::readPackaged(const std::string& name) const {
+    return readWhole(packagedPath(name));
+}
+
+std::string Files::read(const std::string& name) const {
+    return readWhole(writablePath(name));
+}
+
+bool Files::write(const std::string& name, std::string_view bytes) const {
+    std::error_code error;
+    fs::create_directories(writableFolder, error);
+    // The process number keeps two running games from writing into one draft.
+    const fs::path draft = writablePath(format("%s.%d.new", name.c_str(), getpid()));
+    std::ofstream out(draft, std::ios::binary);
+    out.write(bytes.data(), bytes.size());
+    out.close();
+    if (out)
+        fs::rename(draft, writablePath(name), error);
+    if (out && !error)
+        return true;
+    fs::remove(draft, error);
+    warn("Cannot write %s", writablePath(name).c_str());
+    return false;
+}
+
+void reportMissing(const std::string& name) {
+    warn("The package's %s is missing or broken", name.c_str());
+    platform().observe("missing", name);
+}
+
+} // namespace engine

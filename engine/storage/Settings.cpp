@@ -1,0 +1,78 @@
+#include "engine/storage/Settings.h"
+
+#include "engine/platform/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+
+#include <rapidjson/prettywriter.h>
+
+namespace engine {
+namespace {
+
+constexpr char fileName[] = "settings.json";
+
+Settings::Value readValue(const Json& value) {
+    if (value.IsBool())
+        return value.GetBool();
+    if (value.IsInt())
+        return value.GetInt();
+    return std::string(value.GetString(), value.GetStringLength());
+}
+
+std::string describe(const Settings::Value& value) {
+    if (const bool* flag = std::get_if<bool>(&value))
+        return *flag ? "true" : "false";
+    if (const int* number = std::get_if<int>(&value))
+        return std::to_string(*number);
+    return std::get<std::string>(value);
+}
+
+void setAside(const std::filesystem::path& file) {
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || std::filesystem::exists(aside, error); ++number)
+        aside = format("%s.unreadable-%d", file.c_str(), number);
+    std::filesystem::rename(file, aside, error);
+    warn("Cannot read %s; setting it aside as %s", file.c_str(), aside.c_str());
+}
+
+} // namespace
+
+Settings::Settings() {
+    if (std::error_code error; !exists(files().writablePath(fileName), error))
+        return;
+    try {
+        const rapidjson::Document document = parseJson(files().read(fileName));
+        for (const auto& [key, value] : document.GetObject())
+            values[key.GetString()] = readValue(value);
+    } catch (const JsonError&) {
+        values.clear();
+        setAside(files().writablePath(fileName));
+    }
+}
+
+void Settings::set(const std::string& key, const Value& value) {
+    platform().observe("store", key + ' ' + describe(value));
+    values[key] = value;
+    save();
+}
+
+void Settings::save() const {
+    rapidjson::StringBuffer text;
+    rapidjson::PrettyWriter writer(text);
+    writer.StartObject();
+    for (const auto& [key, value] : values) {
+        writer.String(key);
+        if (const bool* flag = std::get_if<bool>(&value))
+            writer.Bool(*flag);
+        else if (const int* number = std::get_if<int>(&value))
+            writer.Int(*number);
+        else
+            writer.String(std::get<std::string>(value));
+    }
+    writer.EndObject();
+    files().write(fileName, {text.GetString(), text.GetSize()});
+}
+
+} // namespace engine

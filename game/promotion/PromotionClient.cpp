@@ -1,0 +1,57 @@
+#include "game/promotion/PromotionClient.h"
+
+#include "engine/net/Http.h"
+#include "engine/platform/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "game/core/GameGlobals.h"
+
+namespace game {
+
+void PromotionClient::requestListFromServer(ListKind kind, ListReader reader) const {
+    http().get(globals.promotionServer + kind.path, requester, [kind, reader = std::move(reader)](const auto& answer) {
+        if (!reader.isWanted())
+            return;
+        if (answer.succeeded)
+            return writeFileFromRequest(answer, kind, reader);
+        debugLog("onHttpRequestCompleted - Response code: %lu", answer.code);
+        debugLog("onHttpRequestCompleted - Response failed");
+        debugLog("onHttpRequestCompleted - Error buffer: %s", answer.error.c_str());
+        reader.onFailed();
+    });
+}
+
+void PromotionClient::writeFileFromRequest(const HttpResponse& answer, ListKind kind, const ListReader& reader) {
+    reader.onStoring(files().writablePath(kind.file));
+    if (const auto entries = files().write(kind.file, answer.body) ? loadDataWithRapidJson(kind, reader) : std::nullopt)
+        reader.onList(*entries);
+    else
+        reader.onUnusable();
+}
+
+auto PromotionClient::loadDataWithRapidJson(ListKind kind, const ListReader& reader)
+    -> std::optional<std::vector<Entry>> {
+    try {
+        const rapidjson::Document document = parseJson(files().read(kind.file));
+        const auto elements = document[reader.member].GetArray();
+        std::vector<Entry> entries;
+        for (size_t index = 0; index < std::min<size_t>(elements.Size(), reader.mostEntries); ++index)
+            std::ranges::transform(reader.fields, entries.emplace_back().begin(),
+                                   [&](const char* field) { return elements[index][field].GetString(); });
+        return entries;
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+void PromotionClient::getProfilePictureFromServer(const std::string& url, int mostPixels,
+                                                  PictureHandler onPicture) const {
+    debugLog("%s", url.c_str());
+    http().get(url.starts_with('/') ? globals.promotionServer + url : url, requester,
+               [mostPixels, onPicture = std::move(onPicture)](const HttpResponse& answer) {
+                   if (auto picture = answer.succeeded ? Texture::decode(answer.body, mostPixels) : nullptr)
+                       onPicture(std::move(picture));
+               });
+}
+
+} // namespace game

@@ -1,0 +1,119 @@
+#include "game/promotion/RingAlert.h"
+
+#include "engine/Engine.h"
+#include "engine/storage/Files.h"
+#include "game/core/AdmobHelper.h"
+#include "game/popups/Popups.h"
+
+namespace game {
+namespace {
+
+constexpr int slotCount = 5;
+
+bool isOpen() {
+    return globals.AlertIndex == PosterMode::Open;
+}
+
+void handBack() {
+    globals.AlertIndex = PosterMode::None;
+    signalPopupClosed();
+}
+
+} // namespace
+
+RingAlert::RingAlert() {
+    textures().purge();
+    debugLog("PopupShow2");
+    posterCloseButton.pressZoom = 0.01;
+    posterCloseButton.onClick = [this] { onwebClose(); };
+    if (!isOpen() || !AdmobHelper::isInternetConnected())
+        return;
+    client.requestListFromServer(PromotionClient::bannerList,
+                                 {.member = format("banner%d", slot),
+                                  .fields = {"bannerlandscape", "bannerportrait", "ituneslink"},
+                                  .isWanted = isOpen,
+                                  .onStoring = [](const std::string& path) { debugLog("Path= %s", path.c_str()); },
+                                  .onList = [this](const auto& posters) { onBannerListResponse(posters); },
+                                  .onFailed = [this] { dismiss(); },
+                                  .onUnusable = [this] { dismiss(); }});
+}
+
+void RingAlert::onBannerListResponse(const std::vector<PromotionClient::Entry>& posters) {
+    if (!posters.empty()) {
+        const auto& [landscapeURL, portraitURL, link] = posters.back();
+        globals.webPosterURL = isLandscape() ? landscapeURL : portraitURL;
+        globals.webPosterGameLink = link;
+    }
+    // The cached picture belongs to the old link, and must never be shown with the new one.
+    if (settings().getString(SettingsKeys::webPosterGameLink(slot)) != globals.webPosterGameLink)
+        settings().set(SettingsKeys::isWebPosterLoadedInCache(slot), false);
+    settings().set(SettingsKeys::webPosterGameLink(slot), globals.webPosterGameLink);
+
+    if (settings().getBool(SettingsKeys::isWebPosterLoadedInCache(slot)))
+        return showFromCache();
+    client.getProfilePictureFromServer(globals.webPosterURL, Image::mostPixels,
+                                       [this](auto picture) { onPosterImageResponse(std::move(picture)); });
+}
+
+void RingAlert::onPosterImageResponse(std::shared_ptr<Texture> picture) {
+    if (!isOpen())
+        return;
+    if (!globals.isSplash)
+        return handBack();
+    slideIn(std::move(picture), [this] { generatePosterImage(); });
+}
+
+void RingAlert::showFromCache() {
+    if (auto picture = Texture::decode(files().read(cacheFile())))
+        return slideIn(std::move(picture), [] {});
+    for (int anySlot = 1; anySlot <= slotCount; ++anySlot)
+        settings().set(SettingsKeys::isWebPosterLoadedInCache(anySlot), false);
+    globals.webPosterGameLink.clear();
+    onwebCloseDelay();
+}
+
+void RingAlert::slideIn(std::shared_ptr<Texture> picture, Callback onArrival) {
+    globals.isWebPosterLoaded = WebPopupState::PosterOnScreen;
+    add<Sprite>("black_screen.png", grid.fullScreen(-1, transparent)).run(fadeTo(1_s, 145));
+    posterSprite.setTexture(std::move(picture));
+    posterSprite.visible = true;
+    posterSprite.run(sequence(moveTo(0.4_s, grid(512, 414)), moveTo(0.2_s, grid(512, 354)),
+                              moveTo(0.2_s, grid(512, 384)), call(std::move(onArrival))));
+}
+
+void RingAlert::generatePosterImage() const {
+    Canvas canvas(posterSprite.size * grid.minScale);
+    canvas.add({.texture = posterSprite.texture().get(), .transform = Transform::placing({}, canvas.size)});
+    savePicture(canvas, cacheFile(), ImageFormat::Png);
+}
+
+void RingAlert::onTouchesBegan(Vec2 touchPoint) {
+    if (!isOpen() || !posterSprite.visible || !posterSprite.hit(touchPoint) || globals.AlertIndexEx != AlertKind::None)
+        return;
+    play(sound::click);
+    globals.webPosterGameLink = settings().getString(SettingsKeys::webPosterGameLink(slot));
+    AdmobHelper::showMoreApps(globals.webPosterGameLink);
+    debugLog("Request to: %s", globals.webPosterGameLink.c_str());
+}
+
+void RingAlert::onwebClose() {
+    play(sound::click);
+    touchListener.enabled = false;
+    posterCloseButton.enabled = false;
+    settings().set(SettingsKeys::isWebPosterLoadedInCache(slot), true);
+    settings().set(SettingsKeys::getPosterTurnIndex, slot < slotCount ? slot + 1 : 1);
+    posterSprite.run(sequence(moveTo(0.3_s, grid(512, 414)), moveTo(0.3_s, grid(512, 354)),
+                              moveTo(0.4_s, grid(512, -1500)), call([this] { onwebCloseDelay(); })));
+}
+
+void RingAlert::onwebCloseDelay() {
+    globals.isWebPosterLoaded = WebPopupState::Closed;
+    dismiss();
+}
+
+void RingAlert::dismiss() {
+    handBack();
+    removeFromParent();
+}
+
+} // namespace game

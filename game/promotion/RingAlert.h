@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "game/core/GridLayer.h"
+#include "game/core/SettingsKeys.h"
+#include "game/promotion/PromotionClient.h"
+
+namespace game {
+
+/// The web poster: one of five posters for another game, downloaded or from its cache file, over the title.
+class RingAlert : public GridLayer {
+public:
+    RingAlert();
+
+    void onTouchesBegan(Vec2 touchPoint) override;
+    void onTouchesMoved(Vec2 touchPoint) override { logMove(touchPoint); }
+
+private:
+    void onBannerListResponse(const std::vector<PromotionClient::Entry>& posters);
+    void onPosterImageResponse(std::shared_ptr<Texture> picture);
+    void showFromCache();
+    void slideIn(std::shared_ptr<Texture> picture, Callback onArrival);
+    void generatePosterImage() const;
+    void onwebClose();
+    void onwebCloseDelay();
+    void dismiss();
+    std::string cacheFile() const { return format("webPoster%d.png", slot); }
+
+    const PromotionClient client{*this};
+    const int slot = settings().getInt(SettingsKeys::getPosterTurnIndex);
+    Sprite& posterSprite =
+        add<Sprite>(isLandscape() ? "web_poster1.png" : "web_posterPortrait.png", hidden(grid.uniform(512, -1500)));
+    Button& posterCloseButton =
+        posterSprite.add<Button>("web_close.png", {.position = isLandscape() ? Vec2{885, 655} : Vec2{655, 885}});
+};
+
+} // namespace game

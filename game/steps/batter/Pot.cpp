@@ -1,0 +1,36 @@
+#include "game/steps/batter/Pot.h"
+
+namespace game {
+
+Pot::Pot(Node& parent, Pose pose)
+    : potBack(parent.add<Sprite>("scene1_pot_1.png", pose)), potFront(parent.add<Sprite>("scene1_pot_2.png", pose)) {
+    ++potFront.z;
+}
+
+Sprite& Pot::addBatter(const std::string& picture, float opacity) {
+    return potBack.add<Sprite>(picture, {.position = {152, 112}, .anchor = bottomCentre, .opacity = opacity});
+}
+
+void Pot::pickUp(StepScreen& step, Callback onDrop, Callback onMiss) {
+    showLifted(true);
+    step.pickUp({{&potBack, &potFront}, std::move(onDrop), std::move(onMiss)});
+}
+
+void Pot::showLifted(bool lifted) {
+    potBack.setPicture(lifted ? "scene1_pot_back1.png" : "scene1_pot_1.png");
+}
+
+void Pot::glideBack(Vec2 home) {
+    run(sequence(moveTo(0.5_s, home), call([this] { showLifted(false); })));
+}
+
+void Pot::setPosition(Vec2 position) {
+    potBack.position = potFront.position = position;
+}
+
+void Pot::run(const Action& action) {
+    potBack.run(action);
+    potFront.run(action);
+}
+
+} // namespace game

@@ -1,0 +1,48 @@
+#include "game/steps/frame/GameScreen.h"
+
+#include "game/core/AdmobHelper.h"
+#include "game/popups/RingAlertExtra.h"
+#include "game/promotion/RingAlert_MoreGame.h"
+
+namespace game {
+
+GameScreen::GameScreen(BannerMode banner, int menuZ) : menuBar(add<Menu>({.z = menuZ})) {
+    MyAds::apply(banner, *this);
+    scheduleEveryFrame("checkSchedule", [this] { checkSchedule(); });
+}
+
+void GameScreen::TouchStatus(bool on) {
+    touchListener.enabled = menuBar.enabled = on;
+}
+
+Action GameScreen::touches(bool on) {
+    return call([this, on] { TouchStatus(on); });
+}
+
+void GameScreen::checkSchedule() {
+    if (globals.RingIndex == PopupSignal::Closed) {
+        globals.RingIndex = PopupSignal::Idle;
+        TouchStatus(true);
+    }
+}
+
+void GameScreen::openAlert(AlertKind kind, const Pose& place) {
+    TouchStatus(false);
+    globals.AlertIndexEx = kind;
+    adopt(RingAlertExtra::create(), place);
+}
+
+Node& GameScreen::openMoreGamesPopup() {
+    TouchStatus(false);
+    globals.AlertIndex_MoreGame = MoreGamesMode::Open;
+    return add<RingAlert_MoreGame>(popup::moreGames);
+}
+
+void GameScreen::showMoreGames() {
+    if (AdmobHelper::isInternetConnected() && globals.isLoadMoreGames)
+        openMoreGamesPopup();
+    else
+        AdmobHelper::showMoreApps(storeDeveloperPageURL);
+}
+
+} // namespace game

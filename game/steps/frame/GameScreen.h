@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/ui/Menu.h"
+#include "game/popups/Popups.h"
+#include "game/promotion/MyAds.h"
+
+namespace game {
+
+/// What every scene has: a banner mode, a menu, touches that go on and off with that menu, and the scene's half of
+/// the close handshake.
+class GameScreen : public GridLayer {
+public:
+    void TouchStatus(bool on);
+    Action touches(bool on);
+    /// The popup if there is a list to show, and otherwise the maker's page in the store.
+    void showMoreGames();
+
+    Menu& menuBar;
+
+protected:
+    GameScreen(BannerMode banner, int menuZ);
+
+    /// Each frame: takes touches again when a popup has closed.
+    virtual void checkSchedule();
+    void openAlert(AlertKind kind, const Pose& place);
+    Node& openMoreGamesPopup();
+};
+
+} // namespace game

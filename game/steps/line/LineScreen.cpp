@@ -1,0 +1,25 @@
+#include "game/steps/line/LineScreen.h"
+
+namespace game {
+
+LineScreen::LineScreen(const Frame& frame, Belt belt)
+    : StepScreen(frame), conveyor(add<Conveyor>(belt.step, {.z = belt.z})) {}
+
+void LineScreen::StartAction() {
+    conveyor.beltRunning = true;
+    scheduleOnce(0_s, [this] { beginRide(); });
+}
+
+Action LineScreen::rideTo(Seconds duration, Vec2 station) {
+    return sequence(moveTo(duration, grid(station)), call([this] { StopAction(); }));
+}
+
+Action LineScreen::praiseAndMoveOn(Node& result, Seconds pause) {
+    return sequence(successBurst(result), wait(pause), startBelt());
+}
+
+Action LineScreen::startBelt() {
+    return call([this] { StartAction(); });
+}
+
+} // namespace game

@@ -1,0 +1,46 @@
+#include "game/steps/packing/Screen10.h"
+
+#include "game/steps/packing/Screen10_1.h"
+
+namespace game {
+
+Screen10::Screen10() : LineScreen({.note = 11, .dropPoint = {498, 516}}, {}) {
+    setMarked(boxThumbnail, true);
+    pickHint.rotation = HintHand::pointingLeft;
+    pickHint.bobUnseen(grid(600, 545), {20, 0});
+}
+
+void Screen10::enterStage() {
+    constexpr Seconds ride = 4.1366668_s;
+    if (stageNumber == Boxing)
+        cake.run(sequence(rideTo(ride, {480, FinishedCake::rideY}), showHint()));
+    else
+        cake.run(sequence(moveTo(ride, grid(1225, FinishedCake::rideY)),
+                          call([] { stage().replaceScene(Screen10_1::createScene()); })));
+}
+
+void Screen10::pointAtTask() {
+    setMarked(boxThumbnail, false);
+    handHint.bob(grid(853, 500));
+}
+
+void Screen10::onTouchesBegan(Vec2 touchPoint) {
+    if (isMarked(boxThumbnail) || !canPickUp(boxThumbnail, touchPoint))
+        return;
+    boxThumbnail.z = 10;
+    pickUp({{&boxThumbnail}, [this] { dropBox(); }, [this] { putThumbnailBack(); }});
+}
+
+void Screen10::putThumbnailBack() {
+    boxThumbnail.run(sequence(moveTo(0.5_s, grid(853, 428)), call([this] { boxThumbnail.z = 1; }), showHint()));
+}
+
+void Screen10::dropBox() {
+    setMarked(boxThumbnail, true);
+    boxThumbnail.visible = false;
+    cake.topping->scale = 0.5;
+    cake.topping->position = {207, 380};
+    box.run(sequence(show(), together(moveTo(1_s, {198, 401}), scaleTo(0.5_s, 1)), praiseAndMoveOn(cake)));
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#include "game/steps/packing/Screen11.h"
+
+namespace game {
+
+Screen11::Screen11() : StepScreen({.background = nullptr, .banner = BannerMode::Hide}) {
+    // The menu only serves as the switch that the back key reads.
+    menuBar.visible = false;
+    TouchStatus(false);
+    layOutRoad();
+    drive();
+}
+
+void Screen11::layOutRoad() {
+    constexpr float panelWidth = 1536;
+    Sprite* panel = nullptr;
+    for (int number = 2; number <= 5; ++number)
+        panel = &panorama.add<Sprite>(format("screen_11_bg%d.png", number), {{panelWidth * (number - 0.5f), 384}});
+    // The scroll goes one point past the end of the road, which would show as a black line.
+    panel->scale.x = (panelWidth + 2) / panelWidth;
+    panorama.run(after(3_s, moveTo(14_s, grid(-6657, 384), easeInOut(2)), touches(true)));
+}
+
+void Screen11::drive() {
+    play({"truck.mp3", true});
+    truck.run(forever(scaleTo(0.75_s, {truckScale, 0.78f * grid.minScale}), scaleTo(0.75_s, truckScale)), "bounce");
+    truck.run(sequence(truck.startWheels(), moveTo(6_s, grid(485, 155), easeInOut(2)), wait(11_s), truck.stopWheels(),
+                       call([this] { truck.stopAction("bounce"); }), DelaySound(sound::silence), cheer(), wait(2_s),
+                       call([this] { openAlert(AlertKind::LastScreen, popup::endOfStep); })));
+}
+
+void Screen11::onTouchesMoved(Vec2 touchPoint) {
+    debugLog("Movebg: X= %f  and  Y=%f", touchPoint.x, touchPoint.y);
+}
+
+} // namespace game

@@ -1,0 +1,103 @@
+#include "tools/harness/Simulation.h"
+
+#include "engine/net/Http.h"
+#include "game/core/DesignGrid.h"
+#include "game/core/GameApplication.h"
+#include "game/core/GameGlobals.h"
+#include "game/core/ScreenManager.h"
+
+#include <cmath>
+
+namespace harness {
+
+using namespace game;
+
+std::filesystem::path builtPackage() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package";
+}
+
+Simulation::Simulation(const Options& options, Recorder::Listener listener)
+    : recorder(std::move(listener), options.online), draws(options.draw),
+      gridToScreen(options.size / DesignGrid::landscape),
+      engine({.platform = recorder,
+              .host = recorder,
+              .packageFolder = options.package,
+              .writableFolder = options.data.empty() ? freshData.path : options.data,
+              .visibleSize = options.size,
+              .seed = options.seed,
+              .drawsEveryFrame = options.draw},
+             std::make_unique<GameApplication>()) {
+    if (options.server)
+        globals.promotionServer = *options.server;
+    engine.launch();
+}
+
+void Simulation::frame() {
+    if (waitsForAnswers && !stage().isPaused())
+        http().deliverAll();
+    recorder.now = ++frames * frameInterval;
+    engine.step();
+    if (draws && !stage().isPaused()) {
+        engine.renderer().draw(stage().paint());
+        engine.renderer().finish();
+        engine.renderer().present();
+    }
+}
+
+void Simulation::wait(Seconds duration) {
+    for (long left = std::lround(duration / frameInterval); left > 0; --left)
+        frame();
+}
+
+void Simulation::down(Vec2 point) {
+    stage().touchDown(point * gridToScreen);
+    frame();
+}
+
+void Simulation::move(Vec2 point) {
+    stage().touchMove(point * gridToScreen);
+    frame();
+}
+
+void Simulation::up() {
+    stage().touchUp();
+    frame();
+}
+
+void Simulation::back() {
+    stage().releaseKey();
+    frame();
+}
+
+void Simulation::tap(Vec2 point) {
+    down(point);
+    up();
+}
+
+bool Simulation::enter(const std::string& scene) {
+    if (scene == "title")
+        ScreenManager::onSplash();
+    else if (scene == "selection")
+        ScreenManager::onSelectionScreen();
+    else if (scene == "photo")
+        ScreenManager::onPhoto();
+    else if (const int step = std::atoi(scene.c_str()); std::to_string(step) != scene || !ScreenManager::onScreen(step))
+        return false;
+    return true;
+}
+
+Image Simulation::shot() {
+    return engine.renderer().photograph(stage().paint());
+}
+
+std::vector<SeenSprite> Simulation::sprites() const {
+    std::vector<SeenSprite> seen;
+    const Canvas canvas = stage().paint();
+    for (const Quad& quad : canvas.quads())
+        if (!quad.pictureName.empty())
+            seen.push_back({std::string(quad.pictureName), quad.bounds().centre() / gridToScreen,
+                            quad.bounds().size() / gridToScreen, int(std::lround(quad.opacity * opaque))});
+    return seen;
+}
+
+} // namespace harness

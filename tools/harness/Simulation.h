@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "tools/harness/Recorder.h"
+#include "tools/harness/TemporaryFolder.h"
+
+namespace harness {
+
+using engine::Seconds;
+using engine::Vec2;
+
+/// The package beside the running program.
+std::filesystem::path builtPackage();
+
+/// A picture as the child sees it, in units of the design grid.
+struct SeenSprite {
+    std::string picture;
+    Vec2 centre;
+    Vec2 size;
+    int opacity;
+};
+
+/// The real game and renderer without a display, in simulated time. Points are on the design grid.
+class Simulation {
+public:
+    struct Options {
+        Vec2 size{1024, 768};
+        /// The writable folder; a fresh one when empty.
+        std::filesystem::path data{};
+        bool online = false;
+        /// In place of the promotion server that was built in.
+        std::optional<std::string> server{};
+        uint32_t seed = 1;
+        /// Draws every frame to completion.
+        bool draw = false;
+        std::filesystem::path package = builtPackage();
+    };
+
+    /// Launches the game.
+    Simulation(const Options& options, Recorder::Listener listener);
+
+    void wait(Seconds duration);
+    // One frame each.
+    void down(Vec2 point);
+    void move(Vec2 point);
+    void up();
+    void back();
+    /// Down, then up.
+    void tap(Vec2 point);
+
+    void background() { engine.enterBackground(); }
+    void foreground() { engine.enterForeground(); }
+    /// Calls the router entry "title", "selection", "photo" or "1" to "11"; false for any other name.
+    bool enter(const std::string& scene);
+
+    engine::Image shot();
+    /// In drawing order.
+    std::vector<SeenSprite> sprites() const;
+    Seconds now() const { return recorder.now; }
+
+    Recorder recorder;
+    /// Whether time stands still while a request is pending. Without it, runs are no longer repeatable.
+    bool waitsForAnswers = true;
+
+private:
+    void frame();
+
+    const bool draws;
+    const Vec2 gridToScreen;
+    TemporaryFolder freshData;
+    engine::Engine engine;
+    long frames = 0;
+};
+
+} // namespace harness
