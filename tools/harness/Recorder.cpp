@@ -3,6 +3,10 @@
 namespace harness {
 
 void Recorder::observe(std::string_view kind, const std::string& detail) {
+    if (kind == "scene") {
+        scene = detail;
+        ++scenesSoFar;
+    }
     if (listener)
         listener({now, std::string(kind), detail});
 }

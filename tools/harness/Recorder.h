@@ -31,6 +31,9 @@ public:
     engine::Seconds now{};
     /// The answer to the host's one question.
     bool online;
+    /// The scene last handed to the engine.
+    std::string scene;
+    int scenesSoFar = 0;
 
 private:
     void browse(const std::string& url) override { observe("open", url); }

@@ -42,6 +42,8 @@ void Simulation::frame() {
         engine.renderer().finish();
         engine.renderer().present();
     }
+    if (afterEachFrame)
+        afterEachFrame();
 }
 
 void Simulation::wait(Seconds duration) {

@@ -61,6 +61,7 @@ public:
     Recorder recorder;
     /// Whether time stands still while a request is pending. Without it, runs are no longer repeatable.
     bool waitsForAnswers = true;
+    engine::Callback afterEachFrame;
 
 private:
     void frame();
