@@ -17,6 +17,8 @@ public:
     std::vector<std::string> heard(std::string_view beginning) const;
     /// When the first of them came.
     std::optional<Seconds> timeOf(std::string_view beginning) const;
+    /// Every line, with its time.
+    const std::vector<std::pair<Seconds, std::string>>& all() const { return lines; }
     void forget() { lines.clear(); }
 
     /// The looped effects that are playing.
