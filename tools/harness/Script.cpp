@@ -4,7 +4,6 @@
 #include "engine/storage/Settings.h"
 
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -74,11 +73,6 @@ void enter(Simulation& game, const std::string& scene) {
         throw std::runtime_error("there is no scene " + scene);
 }
 
-void shot(Simulation& game, const std::string& file) {
-    if (!(std::ofstream(file, std::ios::binary) << game.shot().encode(engine::ImageFormat::Png) << std::flush))
-        throw std::runtime_error("cannot write " + file);
-}
-
 void listSprites(Simulation& game) {
     for (const auto& [picture, centre, size, opacity] : game.sprites())
         game.recorder.observe("sprite", engine::format("%.1f %.1f %.1f %.1f %d %s", centre.x, centre.y, size.x, size.y,
@@ -113,7 +107,7 @@ void runCommand(Simulation& game, const std::string& line) {
     } else if (name == "set") {
         set(arguments);
     } else if (name == "shot") {
-        shot(game, arguments.rest("FILE"));
+        writePicture(game.shot(), arguments.rest("FILE"), engine::ImageFormat::Png);
     } else {
         throw std::runtime_error("there is no command " + name);
     }

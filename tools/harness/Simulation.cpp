@@ -7,6 +7,7 @@
 #include "game/core/ScreenManager.h"
 
 #include <cmath>
+#include <fstream>
 
 namespace harness {
 
@@ -14,6 +15,11 @@ using namespace game;
 
 std::filesystem::path builtPackage() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "package";
+}
+
+void writePicture(const Image& picture, const std::string& file, ImageFormat format) {
+    if (!(std::ofstream(file, std::ios::binary) << picture.encode(format) << std::flush))
+        throw std::runtime_error("cannot write " + file);
 }
 
 Simulation::Simulation(const Options& options, Recorder::Listener listener)
@@ -89,7 +95,7 @@ bool Simulation::enter(const std::string& scene) {
 }
 
 Image Simulation::shot() {
-    return engine.renderer().photograph(stage().paint());
+    return photograph(stage().paint());
 }
 
 std::vector<SeenSprite> Simulation::sprites() const {

@@ -12,6 +12,9 @@ using engine::Vec2;
 /// The package beside the running program.
 std::filesystem::path builtPackage();
 
+/// Throws std::runtime_error when it cannot.
+void writePicture(const engine::Image& picture, const std::string& file, engine::ImageFormat format);
+
 /// A picture as the child sees it, in units of the design grid.
 struct SeenSprite {
     std::string picture;
@@ -54,8 +57,10 @@ public:
     bool enter(const std::string& scene);
 
     engine::Image shot();
+    engine::Image photograph(const engine::Canvas& canvas) { return engine.renderer().photograph(canvas); }
     /// In drawing order.
     std::vector<SeenSprite> sprites() const;
+    bool hasEnded() const { return engine.hasEnded(); }
     Seconds now() const { return recorder.now; }
 
     Recorder recorder;

@@ -18,6 +18,8 @@ Screen6::Bake Screen6::addMould(int number, Vec2 stopPoint, Seconds rideIn, Vec2
 Label& Screen6::addDisplay(const std::string& text, float x) {
     Label& display = add<Label>(Label::Style{{"DIGITAL-7.TTF", 25}, {73, 230, 5}}, grid.stretched(x, 387, 10));
     display.setText(text);
+    // The font is too wide for three digits and their unit to fit side by side.
+    display.scale.x *= 0.7f;
     return display;
 }
 

@@ -1,0 +1,72 @@
+#include "tools/bench/BareLoop.h"
+#include "tools/harness/Player.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+
+using namespace harness;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Frame {
+    double milliseconds;
+    std::string scene;
+};
+
+void playThrough(Simulation& game) {
+    if (!Player(game).finishGame())
+        throw std::runtime_error("the game got stuck in " + game.recorder.scene);
+}
+
+/// Every frame of a whole game, with the touch before it. The first, which opens the window, counts as start-up.
+std::vector<Frame> timeFrames(Vec2 screen) {
+    Simulation game({.size = screen, .draw = true}, {});
+    game.wait(engine::frameInterval);
+    std::vector<Frame> frames;
+    auto last = Clock::now();
+    game.afterEachFrame = [&] {
+        const auto now = Clock::now();
+        frames.push_back({Seconds(now - last).count() * 1000, game.recorder.scene});
+        last = now;
+    };
+    playThrough(game);
+    return frames;
+}
+
+void reportDrawing(Vec2 screen) {
+    const Seconds bareBefore = bench::bareFrame(screen);
+    std::vector<Frame> frames = timeFrames(screen);
+    const double bare = (bareBefore + bench::bareFrame(screen)).count() / 2 * 1000;
+    double mean = 0;
+    for (const Frame& frame : frames)
+        mean += frame.milliseconds / frames.size();
+    std::ranges::sort(frames, {}, &Frame::milliseconds);
+
+    std::printf("%gx%g, %zu frames\n", screen.x, screen.y, frames.size());
+    std::printf("  mean frame       %6.2f ms, %.2f times the bare loop's %.2f ms\n", mean, mean / bare, bare);
+    std::printf("  99th percentile  %6.2f ms\n", frames[frames.size() * 99 / 100].milliseconds);
+    std::printf("  longest frame    %6.2f ms, in %s\n", frames.back().milliseconds, frames.back().scene.c_str());
+    std::fflush(stdout);
+}
+
+void reportLogic() {
+    const auto start = Clock::now();
+    Simulation game({}, {});
+    playThrough(game);
+    std::printf("logic alone: %.2f s for a game of %.0f s\n", Seconds(Clock::now() - start).count(),
+                game.now().count());
+}
+
+} // namespace
+
+int main() try {
+    reportLogic();
+    reportDrawing({1024, 768});
+    reportDrawing({1920, 1080});
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "bench: %s\n", error.what());
+    return 1;
+}

@@ -1,0 +1,94 @@
+// Plays the game and writes a contact sheet of each scene, so that every stage can be looked at.
+
+#include "engine/platform/Log.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Texture.h"
+#include "tools/harness/Player.h"
+
+#include <cstdio>
+
+using namespace engine;
+using namespace harness;
+
+namespace {
+
+constexpr int columns = 5;
+constexpr float tileWidth = 512;
+constexpr float gap = 6;
+/// Shorter than any pour.
+constexpr Seconds betweenShots = 1.25_s;
+
+class ContactSheets {
+public:
+    ContactSheets(Simulation& game, std::string prefix) : game(game), prefix(std::move(prefix)) {
+        game.afterEachFrame = [this] { watch(); };
+    }
+    ~ContactSheets() { game.afterEachFrame = nullptr; }
+
+private:
+    void watch() {
+        if (game.recorder.scene != scene) {
+            write();
+            scene = game.recorder.scene;
+            nextShot = game.now() + 0.5_s;
+        } else if (game.now() >= nextShot) {
+            shots.push_back(Texture::of(game.shot()));
+            nextShot += betweenShots;
+        }
+    }
+
+    void write() {
+        if (shots.empty())
+            return;
+        const Vec2 tile = shots.front()->size * (tileWidth / shots.front()->size.x);
+        const Vec2 cell = tile + Vec2{gap, gap};
+        const int rows = (shots.size() + columns - 1) / columns;
+        Canvas sheet(cell * Vec2{columns, float(rows)});
+        for (int index = 0; const auto& shot : shots) {
+            const Vec2 corner = cell * Vec2{float(index % columns), float(rows - 1 - index / columns)};
+            sheet.add({.texture = shot.get(), .transform = Transform::placing(corner + Vec2{gap, gap} / 2, tile)});
+            ++index;
+        }
+        const std::string name = format("%s-%02d-%s.jpg", prefix.c_str(), ++written, scene.c_str());
+        writePicture(game.photograph(sheet), name, ImageFormat::Jpeg);
+        std::printf("%s\n", name.c_str());
+        shots.clear();
+    }
+
+    Simulation& game;
+    std::string prefix;
+    std::string scene;
+    Seconds nextShot{};
+    std::vector<std::shared_ptr<Texture>> shots;
+    int written = 0;
+};
+
+void tour(Vec2 screen, int favourite, const std::filesystem::path& folder) {
+    Simulation game({.size = screen}, {});
+    Player child(game);
+    child.favourite = favourite;
+    const ContactSheets sheets(game, folder / format("%gx%g", screen.x, screen.y));
+    // The intro first, then the two scenes that a game does not pass through.
+    game.wait(12_s);
+    bool finished = child.finishGame();
+    game.enter("1");
+    finished &= child.finishScene();
+    game.enter("photo");
+    game.wait(2_s);
+    if (!child.finishScene() || !finished)
+        throw std::runtime_error("the game got stuck");
+}
+
+} // namespace
+
+int main(int count, char** words) try {
+    const int favourite = count == 3 ? std::atoi(words[2]) : 4;
+    if (count < 2 || count > 3 || favourite < 1 || favourite > 5)
+        throw std::runtime_error("usage: tour FOLDER [CHOICE from 1 to 5]");
+    std::filesystem::create_directories(words[1]);
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1920, 1080}})
+        tour(screen, favourite, words[1]);
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "tour: %s\n", error.what());
+    return 1;
+}
