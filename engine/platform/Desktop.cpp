@@ -18,6 +18,10 @@ void Desktop::showMessage(const std::string& title, const std::string& text) {
         log(LogLevel::Warning, title + ": " + text);
 }
 
+void Desktop::observe(std::string_view kind, const std::string& detail) {
+    log(LogLevel::Debug, std::string(kind) + (detail.empty() ? "" : " ") + detail);
+}
+
 void Desktop::browse(const std::string& url) {
     if (SDL_OpenURL(url.c_str()) != 0)
         log(LogLevel::Warning, "Cannot open " + url + ": " + SDL_GetError());

@@ -5,6 +5,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/platform/JavaHost.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/storage/Files.h"
 
 #include <random>
 
@@ -40,12 +41,12 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* loader, void*) {
 }
 
 void Java_desktop_GameView_open(JNIEnv* env, jclass, jbyteArray title, jint width, jint height, jboolean fullscreen,
-                                jbyteArray icon) {
+                                jbyteArray iconFile) {
     guarded(env, [&] {
         const auto size = width > 0 ? std::optional(Vec2{float(width), float(height)}) : std::nullopt;
         view = std::make_unique<View>(View::Options{bytesOf(env, title), size, bool(fullscreen)},
                                       application->drawingAttributes());
-        if (const std::optional<Image> picture = Image::decode(bytesOf(env, icon)))
+        if (const std::optional<Image> picture = Image::decode(readWhole(bytesOf(env, iconFile))))
             view->setIcon(*picture);
     });
 }

@@ -16,7 +16,7 @@ std::unique_ptr<Application> createApplication();
 // The native half of the host's desktop.GameView. A failure is thrown into Java as an IllegalStateException.
 extern "C" {
 JNIEXPORT void JNICALL Java_desktop_GameView_open(JNIEnv* env, jclass, jbyteArray title, jint width, jint height,
-                                                  jboolean fullscreen, jbyteArray icon);
+                                                  jboolean fullscreen, jbyteArray iconFile);
 JNIEXPORT void JNICALL Java_desktop_GameView_run(JNIEnv* env, jclass, jbyteArray packageFolder,
                                                  jbyteArray writableFolder, jboolean verbose);
 }

@@ -8,7 +8,6 @@
 
 namespace engine {
 namespace fs = std::filesystem;
-namespace {
 
 std::string readWhole(const fs::path& path) {
     std::error_code error;
@@ -16,8 +15,6 @@ std::string readWhole(const fs::path& path) {
     std::string bytes(error ? 0 : size, 0);
     return !error && std::ifstream(path, std::ios::binary).read(bytes.data(), bytes.size()) ? bytes : "";
 }
-
-} // namespace
 
 Files::Files(fs::path packageFolder, fs::path writableFolder)
     : packageFolder(std::move(packageFolder)), writableFolder(std::move(writableFolder)) {}

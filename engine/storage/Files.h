@@ -27,6 +27,9 @@ private:
 
 Files& files();
 
+/// Any file; empty when it cannot be read.
+std::string readWhole(const std::filesystem::path& path);
+
 /// Says that a file of the package is missing or broken.
 void reportMissing(const std::string& name);
 
