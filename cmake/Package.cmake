@@ -3,7 +3,7 @@
 set(packageFolder ${PROJECT_BINARY_DIR}/package)
 set(packageFiles ${packageFolder}/.rendered.json)
 
-file(GLOB_RECURSE sheets CONFIGURE_DEPENDS assets/pictures/*.svg assets/pictures/*.css)
+file(GLOB_RECURSE sheets CONFIGURE_DEPENDS assets/*.svg assets/*.css)
 add_custom_command(OUTPUT ${packageFiles}
                    COMMAND tools/render_pictures.py assets/pictures ${packageFolder}
                    DEPENDS tools/render_pictures.py ${sheets}

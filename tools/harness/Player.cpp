@@ -93,6 +93,16 @@ std::optional<SeenSprite> Player::find(std::string_view picture) const {
     return found.empty() ? std::nullopt : std::optional(found.back());
 }
 
+std::vector<Player::Gesture> Player::ideas() const {
+    const std::vector<SeenSprite> seen = findAll("");
+    std::vector<Gesture> gestures;
+    for (const Move& move : moves)
+        for (const SeenSprite& sprite : seen)
+            if (move.scene == game.recorder.scene && sprite.picture.starts_with(move.picture))
+                gestures.push_back({reachable(sprite), move.by ? reachable(sprite) + *move.by : move.to});
+    return gestures;
+}
+
 bool Player::tap(std::string_view picture) {
     const std::optional<SeenSprite> sprite = find(picture);
     if (sprite)
@@ -118,23 +128,17 @@ bool Player::choose() {
         choices = findAll("selection_cake");
     if (std::ssize(choices) < favourite)
         return tap(continues ? "BT_continue" : "BT_start");
+    game.wait(ponders);
     game.tap(choices[favourite - 1].centre);
     return true;
 }
 
 void Player::tryNextThing() {
-    std::vector<std::pair<Move, Vec2>> things;
-    for (const Move& move : moves)
-        if (move.scene == game.recorder.scene)
-            for (const SeenSprite& sprite : findAll(move.picture))
-                things.emplace_back(move, reachable(sprite));
-    if (things.empty())
+    const std::vector<Gesture> gestures = ideas();
+    if (gestures.empty())
         return;
-    const auto& [move, point] = things[tries++ % things.size()];
-    if (move.to || move.by)
-        drag(point, move.to ? *move.to : point + *move.by);
-    else
-        game.tap(point);
+    const auto& [from, to] = gestures[tries++ % gestures.size()];
+    to ? drag(from, *to) : game.tap(from);
 }
 
 } // namespace harness

@@ -1,4 +1,4 @@
-// Plays the game and writes a contact sheet of each scene, so that every stage can be looked at.
+// Plays the game and writes contact sheets of each scene, so that every stage can be looked at.
 
 #include "engine/platform/Log.h"
 #include "engine/render/Canvas.h"
@@ -12,7 +12,8 @@ using namespace harness;
 
 namespace {
 
-constexpr int columns = 5;
+constexpr int columns = 4;
+constexpr size_t shotsToASheet = 20;
 constexpr float tileWidth = 512;
 constexpr float gap = 6;
 /// Shorter than any pour.
@@ -34,6 +35,8 @@ private:
         } else if (game.now() >= nextShot) {
             shots.push_back(Texture::of(game.shot()));
             nextShot += betweenShots;
+            if (shots.size() == shotsToASheet)
+                write();
         }
     }
 
@@ -67,6 +70,7 @@ void tour(Vec2 screen, int favourite, const std::filesystem::path& folder) {
     Simulation game({.size = screen}, {});
     Player child(game);
     child.favourite = favourite;
+    child.ponders = 2 * betweenShots;
     const ContactSheets sheets(game, folder / format("%gx%g", screen.x, screen.y));
     // The intro first, then the two scenes that a game does not pass through.
     game.wait(12_s);
