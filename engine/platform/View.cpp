@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <clocale>
 #include <cmath>
 #include <stdexcept>
 
@@ -27,6 +28,14 @@ Vec2 defaultSize(bool fullscreen) {
     SDL_GetDisplayUsableBounds(0, &display);
     const float unit = std::floor(0.9f * std::min(display.w / 4.f, display.h / 3.f));
     return {4 * unit, 3 * unit};
+}
+
+/// SDL labels the older of X11's two titles with the locale's encoding, and few programs can read any but C's.
+void setPlainTitle(SDL_Window* window, const std::string& title) {
+    const std::string locale = std::setlocale(LC_CTYPE, nullptr);
+    std::setlocale(LC_CTYPE, "C");
+    SDL_SetWindowTitle(window, title.c_str());
+    std::setlocale(LC_CTYPE, locale.c_str());
 }
 
 } // namespace
@@ -63,6 +72,8 @@ void View::open() {
     if (!window)
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     painter.emplace(*window, *options.size);
+    if (!options.offscreen)
+        setPlainTitle(window, options.title);
 }
 
 void View::setIcon(const Image& icon) {
