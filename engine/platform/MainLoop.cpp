@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/platform/FrameClock.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Stage.h"
 
 #include <SDL.h>
@@ -54,9 +55,17 @@ void handle(Engine& engine, const SDL_Event& event) {
     }
 }
 
+void showFrame(Renderer& renderer) {
+    renderer.draw(stage().paint());
+    renderer.present();
+}
+
 } // namespace
 
 void runMainLoop(Engine& engine) {
+    // The clock only starts once the first pictures are loaded, or the first scene would begin with a jump.
+    showFrame(engine.renderer());
+    debugLog("First frame");
     FrameClock clock;
     auto last = Clock::now();
     while (!engine.hasEnded()) {
@@ -72,8 +81,7 @@ void runMainLoop(Engine& engine) {
         for (int steps = clock.advance(now - last); steps > 0; --steps)
             engine.step();
         last = now;
-        engine.renderer().draw(stage().paint());
-        engine.renderer().present();
+        showFrame(engine.renderer());
         std::this_thread::sleep_until(now + clock.untilNextStep());
     }
 }
