@@ -57,10 +57,10 @@ Sign gone(const std::string& picture) {
     return {picture + " gone", [=](const Game& game, Seconds) { return !game.shows(picture); }};
 }
 
-Sign at(const std::string& picture, Vec2 centre) {
+Sign at(const std::string& picture, Vec2 centre, float within) {
     return anyPicture(
         format("%s at (%g, %g)", picture.c_str(), centre.x, centre.y), picture,
-        [=](const SeenSprite& it) { return std::hypot(it.centre.x - centre.x, it.centre.y - centre.y) < 0.1f; });
+        [=](const SeenSprite& it) { return std::hypot(it.centre.x - centre.x, it.centre.y - centre.y) < within; });
 }
 
 Sign solid(const std::string& picture) {

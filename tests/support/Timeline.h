@@ -24,7 +24,7 @@ extern const Sign praise;
 Sign shown(const std::string& picture);
 Sign gone(const std::string& picture);
 /// One such picture has its centre at this point of the design grid.
-Sign at(const std::string& picture, Vec2 centre);
+Sign at(const std::string& picture, Vec2 centre, float within = 0.1);
 /// One such picture is fully opaque: it has faded in.
 Sign solid(const std::string& picture);
 
