@@ -7,6 +7,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/storage/Files.h"
 
+#include <malloc.h>
 #include <random>
 
 using namespace engine;
@@ -24,6 +25,12 @@ std::string bytesOf(JNIEnv* env, jbyteArray array) {
     return bytes;
 }
 
+/// Having seen one picture's pixels freed, malloc would keep blocks of that size for good, on each decoding thread.
+void returnPicturesToTheSystem() {
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+}
+
 void guarded(JNIEnv* env, const Callback& work) {
     try {
         work();
@@ -35,6 +42,7 @@ void guarded(JNIEnv* env, const Callback& work) {
 } // namespace
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* loader, void*) {
+    returnPicturesToTheSystem();
     machine = loader;
     application = createApplication();
     return JNI_VERSION_1_6;
