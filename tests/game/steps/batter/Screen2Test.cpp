@@ -177,7 +177,7 @@ TEST_P(Step2, SendsAToolThatMissesThePotHomeAsItWas) {
     }
 }
 
-TEST(Step2Bowl, AQuickDropBringsTouchesBackEarlyAndThePourGoesOnUnharmed) {
+TEST(Step2Bowl, AQuickDropBringsTouchesBackEarlyButAMovingBowlCannotBeTaken) {
     Game game;
     game.enter("2");
     pourIngredients(game, 1);
@@ -186,9 +186,12 @@ TEST(Step2Bowl, AQuickDropBringsTouchesBackEarlyAndThePourGoesOnUnharmed) {
     expectTimeline(game, {{0.95_s, takesTouches}});
 
     game.child.drag({557, 360}, nowhere);
-
     EXPECT_TRUE(holds(game, at("bowl2_1.png", {557, 360})));
-    EXPECT_TRUE(waitFor(game, at("bowl1.png", {819, 141}), 9_s));
+
+    ASSERT_TRUE(waitFor(game, at("bowl1.png", {950, 141}, 5), 9_s));
+    grab(game, "bowl1.png");
+    dropAt(game, overPot);
+    EXPECT_TRUE(waitFor(game, at("bowl1.png", {819, 141}), 0.5_s));
 }
 
 void expectFruitAndBatter(int number, int fruitFrames) {
