@@ -43,12 +43,24 @@ void handBackAsClosed() {
     globals.isWebPosterLoaded = WebPopupState::Closed;
 }
 
+/// At most `bytes` of UTF-8 text, ending with a whole letter.
+std::string shortened(const std::string& text, size_t bytes) {
+    while (bytes > 0 && (text[bytes] & 0xc0) == 0x80)
+        --bytes;
+    return text.substr(0, bytes);
+}
+
+/// A name that is too wide for its tile is set a little smaller and, if that is not enough, cut short.
 void addName(Node& tile, const std::string& name) {
-    constexpr size_t longestName = 44;
+    constexpr size_t longestName = 100;
+    constexpr float smallestScale = 0.8;
     Label& label = tile.add<Label>(Label::Style{{"Arial_Rounded_MT_Bold.ttf", 18}, {0, 0, 0}},
                                    {.position = {120, 90}, .anchor = {0, 0.5}});
-    label.setText(printable(name.substr(0, longestName)));
-    if (const float room = tile.size.x - label.position.x - 16; label.size.x > room)
+    const float room = tile.size.x - label.position.x - 26;
+    std::string shown = printable(name.substr(0, longestName));
+    for (label.setText(shown); !shown.empty() && label.size.x * smallestScale > room; label.setText(shown + "…"))
+        shown = shortened(shown, (shown.size() - 1) * std::max(room, 0.f) / (label.size.x * smallestScale));
+    if (label.size.x > room)
         label.scale = room / label.size.x;
 }
 
