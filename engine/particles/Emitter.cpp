@@ -5,12 +5,16 @@
 
 #include <plist/plist.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace engine {
 namespace {
 
 struct Broken {};
+
+/// No effect needs more, and a count or a rate far beyond it would hang the drawing.
+constexpr float largestNumber = 1e5;
 
 plist_t expect(plist_t value, plist_type type) {
     if (plist_get_node_type(value) != type)
@@ -32,6 +36,8 @@ void read(plist_t value, float& number) {
         plist_get_real_val(expect(value, PLIST_REAL), &real);
         number = real;
     }
+    if (!(std::abs(number) <= largestNumber))
+        throw Broken{};
 }
 
 void read(plist_t value, int& count) {

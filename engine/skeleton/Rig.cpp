@@ -35,11 +35,13 @@ public:
         if (!(lines >> name))
             return false;
         rig.picture = textures().get(name);
-        for (Vec2 corner, size; lines >> name >> corner.x >> corner.y >> size.x >> size.y;) {
+        for (Vec2 corner, size; lines >> name;) {
+            if (!(lines >> corner.x >> corner.y >> size.x >> size.y))
+                return false;
             const Vec2 lowerLeft{corner.x, rig.picture->size.y - corner.y - size.y};
             regions[name] = {lowerLeft, lowerLeft + size};
         }
-        return lines.eof();
+        return true;
     }
 
     void readSkeleton(const Json& root) {

@@ -32,18 +32,18 @@ void ScrollView::paint(Canvas& canvas, const Transform& parentToScreen) const {
 
 void ScrollView::press(Vec2 point) {
     grip = Grip::Resting;
-    fingerY = fromScreen(point).y;
+    finger = fromScreen(point);
     speed = 0;
 }
 
 bool ScrollView::drag(Vec2 point) {
-    const float travel = fromScreen(point).y - fingerY;
-    if (grip != Grip::Dragging && std::abs(travel) < dragThreshold)
+    const Vec2 travel = fromScreen(point) - finger;
+    if (grip != Grip::Dragging && std::hypot(travel.x, travel.y) < dragThreshold)
         return false;
     grip = Grip::Dragging;
-    fingerY += travel;
+    finger = finger + travel;
     const float before = overshoot();
-    content.position.y += travel;
+    content.position.y += travel.y;
     content.position.y -= (overshoot() - before) * (1 - stretchPastEnd);
     return true;
 }

@@ -32,7 +32,7 @@ private:
     /// The content's y when its top shows; its bottom shows at 0.
     float topY;
     Grip grip = Grip::None;
-    float fingerY = 0;
+    Vec2 finger;
     float lastFrameY = 0;
     /// Points a frame.
     float speed = 0;
