@@ -1,0 +1,27 @@
+#include "tests/engine/BareEngine.h"
+
+namespace tests {
+namespace {
+
+using OpenUrl = BareEngine;
+
+TEST_F(OpenUrl, OpensOnlyWebPages) {
+    for (const char* url : {"http://example.com", "HTTPS://example.com/a?b=c", "file:///etc/passwd", "", "https",
+                            "javascript:alert('http://')", "--new-window=http://example.com", "httpx://example.com",
+                            "/etc/passwd", "https://example.com/\nfile:///etc/passwd"})
+        platform().openUrl(url);
+    EXPECT_THAT(heard("open"), ElementsAre("open http://example.com", "open HTTPS://example.com/a?b=c"));
+}
+
+TEST(Printable, KeepsLettersAndReplacesWhatCouldUpsetATerminal) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Crème 🍰 %s", "Crème 🍰 %s"}, {"a\nb\x1b[2J\x7f", "a?b?[2J?"}, {{"a\0b", 3}, "a?b"},
+        {"\xc2\x9b", "??"},           {"cut \xe2\x82", "cut ??"},      {"\xc0\xaf", "??"},
+        {"\xed\xa0\x80", "???"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(printable(text), expected);
+}
+
+} // namespace
+} // namespace tests

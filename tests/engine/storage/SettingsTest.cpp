@@ -1,0 +1,81 @@
+#include "engine/storage/Settings.h"
+#include "engine/storage/Files.h"
+#include "tests/engine/BareEngine.h"
+#include "tests/support/Process.h"
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+
+namespace tests {
+namespace {
+
+using StoredSettings = BareEngine;
+
+TEST_F(StoredSettings, OutlastARestartAndReadAsNothingWhenUnsetOrOfAnotherType) {
+    const std::string awkward("\"\\\n\0 é \xff %s", 12);
+    settings().set("flag", true);
+    settings().set("number", 1);
+    settings().set("number", -2'147'483'647);
+    settings().set("text", awkward);
+    restart();
+    EXPECT_TRUE(settings().getBool("flag"));
+    EXPECT_EQ(settings().getInt("number"), -2'147'483'647);
+    EXPECT_EQ(settings().getString("text"), awkward);
+    EXPECT_FALSE(settings().getBool("unset") || settings().getInt("text") || !settings().getString("flag").empty());
+}
+
+TEST_F(StoredSettings, AnUnreadableFileIsSetAsideAndCountsAsAFirstRun) {
+    const std::vector<std::string> unreadable{"", R"({"a": 1, "b")", "[1]", R"({"a": 1, "b": {}})",
+                                              std::string(100'000, '[')};
+    for (const std::string& text : unreadable) {
+        files().write("settings.json", text);
+        restart();
+        EXPECT_EQ(settings().getInt("a"), 0);
+        settings().set("a", 2);
+        restart();
+        EXPECT_EQ(settings().getInt("a"), 2);
+    }
+    std::vector<std::string> kept;
+    for (const auto& file : std::filesystem::directory_iterator(data))
+        if (file.path().filename() != "settings.json")
+            kept.push_back(readWhole(file));
+    EXPECT_THAT(kept, testing::UnorderedElementsAreArray(unreadable));
+}
+
+TEST_F(StoredSettings, AnUnwritableFolderIsLoggedAndPlayGoesOn) {
+    // Permissions would not stop root.
+    writeFile(data, "a file in the folder's place");
+    restart();
+    settings().set("a", 1);
+    EXPECT_EQ(settings().getInt("a"), 1);
+    EXPECT_THAT(heard("log"), ElementsAre(testing::HasSubstr(data / "settings.json")));
+}
+
+TEST_F(StoredSettings, AKillAtAnyMomentLeavesTheOldValuesOrTheNew) {
+    const std::string ballast(200'000, 'x');
+    settings().set("ballast", ballast);
+    for (int round = 0; round < 20; ++round) {
+        const int before = settings().getInt("count");
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            for (int count = before + 1;; ++count)
+                settings().set("count", count);
+        }
+        // Each look at the file while it is being written is one more moment at which the kill could have come.
+        const bool hasWritten = eventually([&] { return Settings().getInt("count") > before; });
+        for (int look = 0; look < round; ++look)
+            EXPECT_TRUE(Settings().getString("ballast") == ballast);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        restart();
+        ASSERT_TRUE(hasWritten && settings().getInt("count") > before && settings().getString("ballast") == ballast);
+    }
+    EXPECT_THAT(heard("log"), IsEmpty());
+}
+
+} // namespace
+} // namespace tests

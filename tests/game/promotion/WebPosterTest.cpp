@@ -1,0 +1,158 @@
+#include "tests/game/promotion/Promotion.h"
+
+namespace tests {
+namespace {
+
+using WebPosterOnScreen = PromotionWith<Vec2>;
+IN_LANDSCAPE_AND_PORTRAIT(WebPosterOnScreen);
+
+TEST_P(WebPosterOnScreen, SlidesInOpensItsGameAndHandsTheTitleBack) {
+    launch(GetParam());
+    const bool landscape = isLandscapeScreen();
+    const std::string poster = landscape ? "web_poster1.png" : "web_posterPortrait.png";
+    for (const auto& [duration, y] : {std::pair{0.4_s, 414}, {0.2_s, 354}, {0.2_s, 384}}) {
+        game->wait(duration);
+        EXPECT_THAT(game->child.find(poster).value().centre, IsAt(512, y));
+    }
+    EXPECT_THAT(server.requests("/pictures/poster"),
+                ElementsAre(landscape ? "/pictures/poster_1_landscape.png" : "/pictures/poster_1_portrait.png"));
+
+    game->wait(untilTitleIsReady);
+    EXPECT_EQ(dimness(*game), 145);
+    EXPECT_TRUE(isWhollyShown(*game, poster) && isWhollyShown(*game, "web_close"));
+    EXPECT_THAT(placeIn(*game, poster, "web_close"), landscape ? IsAt(885, 655) : IsAt(655, 885));
+    game->tap({2, 2});
+    game->tap({512, 384});
+    EXPECT_THAT(storePages(*game), ElementsAre("https://example.com/games/splashy-whale"));
+    EXPECT_FALSE(titleTakesTouches(*game));
+
+    game->forget();
+    game->child.tap("web_close");
+    game->tap({512, 384});
+    game->child.tap("web_close");
+    EXPECT_THAT(game->heard("effect"), ElementsAre("effect click.mp3")) << "a closing poster takes no taps";
+    EXPECT_THAT(game->heard("store"),
+                ElementsAre("store isWebPosterLoadedInCache1 true", "store getPosterTurnIndex 2"));
+    expectTimeline(*game, {{0.93_s, gone("black_screen")}});
+    EXPECT_TRUE(titleTakesTouches(*game));
+}
+
+TEST_P(WebPosterOnScreen, TheFiveTakeTurnsAndAreDownloadedOnce) {
+    for (const char* name :
+         {"splashy-whale", "rocket-pup", "dino-picnic", "kitty-scoops", "busy-bee-garden", "splashy-whale"}) {
+        launch(GetParam());
+        game->wait(1_s);
+        game->child.tap("web_poster");
+        EXPECT_THAT(storePages(*game), ElementsAre(std::string("https://example.com/games/") + name));
+        closePopup();
+    }
+    EXPECT_EQ(server.requests("/pictures/poster").size(), 5);
+}
+
+class WebPoster : public Promotion {
+protected:
+    WebPoster() {
+        server.answer("/red.png", {png({8, 8}, ink::red)});
+        serve(posters,
+              {entry("/other.png", "https://example.com/other"), entry("/red.png", "https://example.com/red")});
+    }
+
+    /// Leaves the red poster in the first slot's cache, with that slot's turn next.
+    void cacheRedPoster() {
+        launch();
+        game->wait(1_s);
+        closePopup();
+        settings().set("getPosterTurnIndex", 1);
+    }
+
+    void expectPosterAtNextLaunch(Pixel color, const std::string& link) {
+        launch();
+        game->wait(1_s);
+        EXPECT_THAT(colorOf("web_poster"), LooksLike(color));
+        game->child.tap("web_poster");
+        EXPECT_THAT(storePages(*game), ElementsAre(link));
+    }
+};
+
+TEST_F(WebPoster, IsOnlyTakenFromTheCacheOnceItHasBeenClosed) {
+    expectPosterAtNextLaunch(ink::red, "https://example.com/red");
+    cacheRedPoster();
+    EXPECT_EQ(server.requests("/red.png").size(), 2);
+    expectPosterAtNextLaunch(ink::red, "https://example.com/red");
+    EXPECT_EQ(server.requests("/red.png").size(), 2);
+}
+
+TEST_F(WebPoster, NeverShowsOneGameAndOpensAnother) {
+    cacheRedPoster();
+    serve(posters, {entry("/blue.png", "https://example.com/blue")});
+    for (int failedDownload = 1; failedDownload <= 2; ++failedDownload) {
+        launch();
+        game->wait(1_s);
+        EXPECT_FALSE(game->shows("web_poster"));
+    }
+    server.answer("/blue.png", {png({8, 8}, ink::blue)});
+    expectPosterAtNextLaunch(ink::blue, "https://example.com/blue");
+}
+
+TEST_F(WebPoster, ABrokenCacheFileEmptiesTheWholeCache) {
+    cacheRedPoster();
+    settings().set("isWebPosterLoadedInCache5", true);
+    writeFile(data.path / "webPoster1.png", "rubbish");
+    launch();
+    game->wait(untilTitleIsReady);
+    EXPECT_FALSE(game->shows("web_poster"));
+    EXPECT_FALSE(settings().getBool("isWebPosterLoadedInCache5"));
+    EXPECT_TRUE(titleTakesTouches(*game));
+    expectPosterAtNextLaunch(ink::red, "https://example.com/red");
+}
+
+TEST_F(WebPoster, ClosedWhileItSlidesInItIsStillSavedAndTheIntroKeepsTouchesOff) {
+    launch();
+    game->wait(0.5_s);
+    closePopup();
+    EXPECT_FALSE(game->shows("web_poster"));
+    EXPECT_THAT(pixelAt(Image::decode(files().read("webPoster1.png")).value(), {1, 1}), LooksLike(ink::red));
+    EXPECT_FALSE(titleTakesTouches(*game));
+}
+
+class SlowWebPoster : public WebPoster {
+protected:
+    void SetUp() override {
+        server.answer("/red.png", {.body = png({8, 8}, ink::red), .delivery = Held});
+        launch();
+        deliverUntilAskedFor("/red.png");
+        game->waitsForAnswers = false;
+        game->wait(untilTitleIsReady);
+    }
+
+    void letItArrive() {
+        server.release();
+        game->waitsForAnswers = true;
+        game->wait(1_s);
+    }
+};
+
+TEST_F(SlowWebPoster, IsNotShownOnceTheChildHasPressedPlay) {
+    settings().set("youLeftAt", 5);
+    game->child.tap("main_play.png");
+    letItArrive();
+    EXPECT_EQ(game->scene(), "Splash");
+    EXPECT_FALSE(game->shows("web_poster"));
+}
+
+TEST_F(SlowWebPoster, LeavesTapsToAnAlertThatIsOpen) {
+    game->back();
+    letItArrive();
+    ASSERT_TRUE(game->shows("web_poster"));
+    game->tap({512, 450});
+    EXPECT_THAT(storePages(*game), IsEmpty());
+    game->child.tap("BT_No");
+    game->wait(0.5_s);
+    EXPECT_FALSE(game->shows("Alert_Exit"));
+    EXPECT_FALSE(titleTakesTouches(*game)) << "the poster is still up";
+    closePopup();
+    EXPECT_TRUE(titleTakesTouches(*game));
+}
+
+} // namespace
+} // namespace tests

@@ -1,0 +1,46 @@
+#include "tests/support/Pictures.h"
+
+#include <SDL.h>
+#include <zlib.h>
+
+namespace tests {
+namespace {
+
+using namespace engine;
+
+Pixel& pixel(const Image& image, Vec2 point) {
+    const SDL_Surface& surface = image.surface();
+    return static_cast<Pixel*>(surface.pixels)[(surface.h - 1 - int(point.y)) * surface.pitch / 4 + int(point.x)];
+}
+
+} // namespace
+
+std::string png(Vec2 size, const std::function<Pixel(Vec2)>& colorAt) {
+    const Image image(size);
+    for (float y = 0.5; y < size.y; ++y)
+        for (float x = 0.5; x < size.x; ++x)
+            pixel(image, {x, y}) = colorAt({x, y});
+    return image.encode(ImageFormat::Png);
+}
+
+std::string png(Vec2 size, Pixel color) {
+    return png(size, [color](Vec2) { return color; });
+}
+
+std::string pngClaiming(uint32_t width, uint32_t height) {
+    std::string file = png({1, 1}, ink::red);
+    const auto put = [&](size_t at, uint32_t number) {
+        for (size_t byte = 0; byte < 4; ++byte)
+            file[at + byte] = number >> (24 - 8 * byte);
+    };
+    put(16, width);
+    put(20, height);
+    put(29, crc32(0, reinterpret_cast<const Bytef*>(&file[12]), 17));
+    return file;
+}
+
+Pixel pixelAt(const Image& image, Vec2 point) {
+    return pixel(image, point);
+}
+
+} // namespace tests
