@@ -6,6 +6,13 @@
 #include <cmath>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+/// Keeps the graphics driver loaded, or all that its variables point to would be reported as our leaks.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 
