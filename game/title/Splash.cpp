@@ -103,8 +103,6 @@ void Splash::onKeyReleased() {
 }
 
 void Splash::onPlay() {
-    if (continuePanel.visible)
-        return;
     play(sound::sparkle);
     TouchStatus(false);
     playButton.add<Particles>("successSparkle_small.plist", {{85, 75}});
@@ -117,6 +115,8 @@ void Splash::onPlay() {
 }
 
 void Splash::slideInContinuePanel() {
+    // On a wide screen Play lies under the panel's New game, and would take its touches.
+    playButton.enabled = false;
     continuePanel.position = grid(0, 768);
     continuePanel.run(after(1_s, show(), moveTo(0.5_s, {0, 0})));
     continueAlert.run(after(1.5_s, wobble(0.5_s, 0.5_s, grid.minScale, 0.95), touches(true)));
