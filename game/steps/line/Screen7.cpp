@@ -39,7 +39,8 @@ void Screen7::pointAtTask() {
         handHint.bob(grid(68, 530), {0, -10});
     } else {
         arm(valveWheel);
-        handHint.tapPulse(grid(118, 695));
+        pickHint.scale = 0;
+        pickHint.tapPulse(grid(118, 695));
     }
 }
 
@@ -54,9 +55,9 @@ void Screen7::onTap(Vec2 touchPoint) {
 
 void Screen7::turnWheel() {
     operate(valveWheel);
+    pickHint.dismiss();
     play(sound::creak);
     wheelTurned = true;
-    handHint.rotation = HintHand::pointingDown;
     valveWheel.run(sequence(rotateBy(1.5_s, 360), DelaySound(sound::silence), DelaySound(creamSound), showHint()));
 }
 
@@ -78,12 +79,14 @@ void Screen7::MoveForDecorate() {
 
 void Screen7::HandIndication1() {
     arm(decorationMachine);
-    handHint.bob(grid(718, 650), {0, 20}, 0.5_s);
+    pickHint.rotation = HintHand::pointingDown;
+    pickHint.bob(grid(718, 650), {0, 20}, 0.5_s);
     touchesOnAfter(0.6_s);
 }
 
 void Screen7::OpenColorSelection() {
     operate(decorationMachine);
+    pickHint.dismiss();
     // This board can be chosen from while it is still growing.
     TouchStatus(true);
     setMarked(decorationMachine, true);
@@ -103,6 +106,7 @@ void Screen7::chooseDecoration(int choice) {
 
 void Screen7::decorate() {
     operate(decorationMachine);
+    pickHint.dismiss();
     reveal(*currentCake().decorationTimer, decorationMachine, currentCake().sweep, currentCake().creamCoat);
 }
 
