@@ -16,7 +16,7 @@ float narrowing() {
 
 bool answersStroke(const Game& game, Seconds) {
     // Strokes are known by their lines in the log, and a note logs them too.
-    if (game.shows("black_iamge.png"))
+    if (game.shows("black_iamge.png") && !game.shows("screen7_alert_baord.png"))
         return false;
     const Vec2 corner{1, stage().visibleSize.y - 1};
     stage().touchDown(corner);
