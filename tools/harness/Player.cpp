@@ -119,7 +119,12 @@ void Player::drag(Vec2 from, Vec2 to) {
 }
 
 bool Player::closePopup() {
-    return tap("BT_No.png") || tap("web_close");
+    std::vector<SeenSprite> waysOut = findAll("web_close");
+    std::ranges::copy(findAll("BT_No.png"), std::back_inserter(waysOut));
+    // Each in turn: of two popups, the lower one's buttons can take the touches that are meant for the upper one.
+    if (!waysOut.empty())
+        game.tap(reachable(waysOut[tries++ % waysOut.size()]));
+    return !waysOut.empty();
 }
 
 bool Player::choose() {
