@@ -8,7 +8,7 @@ namespace {
 
 struct Playground {
     std::string name;
-    /// The router's entry that leads there.
+    /// The router's entry that leads there; none for the scene of the launch.
     std::string entry;
     /// About how long the child takes over it.
     Seconds length;
@@ -60,7 +60,7 @@ protected:
             // Now and then the device is online and the server is not.
             game::globals.promotionServer = seed % 4 != 0 ? site.url() : WebServer::refusingUrl;
             game.recorder.online = true;
-            // The poster comes at every other visit.
+            // The poster comes at every other visit, and the launch has had its turn.
             if (seed % 7 != 0)
                 game.enter(entry);
         } else if (name != "Splash" && seed % 2 == 0) {
@@ -81,6 +81,7 @@ protected:
 
         Toddler toddler(game, seed);
         const Seconds length = GetParam().length;
+        // The child plays up to some depth, which is none at all for one seed in five.
         if (!game.child.finishScene(toddler.someOf(length) - length / 5))
             toddler.hammer(3_s + toddler.someOf(length));
         const Seconds hammeredUntil = game.now();

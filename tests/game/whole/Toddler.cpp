@@ -54,6 +54,7 @@ void Toddler::perform(const Player::Gesture& gesture) {
 }
 
 void Toddler::interrupt() {
+    // In the selection the back key leads away at once.
     if (chance(70) && (wandersOff || game.scene() != "SelectionScreen"))
         return game.back();
     game.background();
