@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/Game.h"
+#include "tests/support/Pictures.h"
 
 namespace tests {
 

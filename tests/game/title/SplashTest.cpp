@@ -1,6 +1,7 @@
 #include "engine/storage/Settings.h"
 #include "game/core/BuildSettings.h"
 #include "tests/support/Cooking.h"
+#include "tests/support/Popups.h"
 
 namespace tests {
 namespace {
@@ -9,12 +10,10 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr Seconds untilReady = 12.2_s;
-
 /// Presses Play with a game saved at this step, and waits for the panel to settle.
 void openContinuePanel(Game& game, int youLeftAt) {
     settings().set("youLeftAt", youLeftAt);
-    game.wait(untilReady);
+    game.wait(untilTitleIsReady);
     game.child.tap("main_play.png");
     expectTimeline(game,
                    {{0_s, "effect particle.mp3"}, {1.5_s, at("continue_alert.png", {512, 384})}, {3_s, takesTouches}});
@@ -76,14 +75,14 @@ TEST_P(Title, CanStartAnewWhenTheSavedStepDoesNotExist) {
 TEST(TitlePlay, OffersNoContinueAfterAFinishedGame) {
     Game game;
     settings().set("youLeftAt", 1);
-    game.wait(untilReady);
+    game.wait(untilTitleIsReady);
     game.child.tap("main_play.png");
     expectTimeline(game, {{0.4_s, "scene SelectionScreen"}});
 }
 
 TEST(TitleButtons, SoundRestartsTheMusic) {
     Game game;
-    game.wait(untilReady);
+    game.wait(untilTitleIsReady);
     game.forget();
     ASSERT_TRUE(game.child.tap("BT_Sound.png"));
     ASSERT_TRUE(game.child.tap("BT_Mute.png"));
@@ -95,23 +94,22 @@ TEST(TitleButtons, SoundRestartsTheMusic) {
 }
 
 TEST(TitleButtons, RateAndMoreGamesOpenTheirStorePagesOnce) {
-    const std::string open = "host showMoreApps ";
     Game game;
-    game.wait(untilReady);
+    game.wait(untilTitleIsReady);
 
     game.child.tap("BT_rate-us.png");
     game.wait(0.1_s);
     game.child.tap("BT_rate-us.png");
-    expectTimeline(game, {{0.17_s, open}});
+    expectTimeline(game, {{0.17_s, "host showMoreApps"}});
     game.wait(1_s);
     game.child.tap("BT_Level_MoreApps.png");
 
-    EXPECT_THAT(game.heard(open), ElementsAre(open + game::storeGamePageURL, open + game::storeDeveloperPageURL));
+    EXPECT_THAT(storePages(game), ElementsAre(game::storeGamePageURL, game::storeDeveloperPageURL));
 }
 
 TEST(TitleButtons, InfoOpensTheSocialAlert) {
     Game game;
-    game.wait(untilReady);
+    game.wait(untilTitleIsReady);
     game.child.tap("BT_info.png");
     EXPECT_TRUE(holds(game, "effect click.mp3"));
     EXPECT_TRUE(waitFor(game, shown("BT_facebook.png"), 1_s));
