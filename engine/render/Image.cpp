@@ -43,6 +43,30 @@ std::span<uint32_t> row(const SDL_Surface& surface, int y) {
     return {static_cast<uint32_t*>(surface.pixels) + y * surface.pitch / 4, size_t(surface.w)};
 }
 
+bool everyPixel(const SDL_Surface& surface, auto test) {
+    for (int y = 0; y < surface.h; ++y)
+        if (!std::ranges::all_of(row(surface, y), test))
+            return false;
+    return true;
+}
+
+/// Holds every pixel that is not transparent, and a margin for filtering to spread into.
+SDL_Rect inkedBox(const SDL_Surface& surface) {
+    constexpr int margin = 4;
+    const auto hasInk = [](uint32_t pixel) { return pixel != 0; };
+    SDL_Rect box{};
+    for (int y = 0; y < surface.h; ++y) {
+        const std::span<uint32_t> line = row(surface, y);
+        const int left = std::find_if(line.begin(), line.end(), hasInk) - line.begin();
+        const int right = line.rend() - std::find_if(line.rbegin(), line.rend(), hasInk);
+        const SDL_Rect ink{left, y, right - left, 1};
+        SDL_UnionRect(&box, &ink, &box);
+    }
+    const SDL_Rect widened{box.x - margin, box.y - margin, box.w + 2 * margin, box.h + 2 * margin};
+    SDL_IntersectRect(&widened, &surface.clip_rect, &box);
+    return box;
+}
+
 void unpremultiply(SDL_Surface& surface) {
     for (int y = 0; y < surface.h; ++y) {
         for (uint32_t& pixel : row(surface, y)) {
@@ -89,30 +113,27 @@ std::optional<Image> Image::convert(SDL_Surface* straight) {
     SDL_FreeSurface(straight);
     if (!image.pixels)
         return std::nullopt;
-    image.survey();
-    if (const SDL_Surface& it = image.surface(); !image.isOpaque)
+    const SDL_Surface& it = image.surface();
+    image.isOpaque = everyPixel(it, [](uint32_t pixel) { return pixel >> 24 == 255; });
+    if (!image.isOpaque)
         SDL_PremultiplyAlpha(it.w, it.h, it.format->format, it.pixels, it.pitch, it.format->format, it.pixels,
                              it.pitch);
     return image;
 }
 
-void Image::survey() {
-    const auto hasInk = [](uint32_t pixel) { return pixel >> 24 != 0; };
-    SDL_Rect box{};
-    isOpaque = true;
-    for (int y = 0; y < pixels->h; ++y) {
-        const std::span<uint32_t> line = row(*pixels, y);
-        isOpaque = isOpaque && std::ranges::all_of(line, [](uint32_t pixel) { return pixel >> 24 == 255; });
-        const int left = std::find_if(line.begin(), line.end(), hasInk) - line.begin();
-        const int right = line.rend() - std::find_if(line.rbegin(), line.rend(), hasInk);
-        const SDL_Rect ink{left, y, right - left, 1};
-        SDL_UnionRect(&box, &ink, &box);
-    }
-    // Filtering spreads the ink a little.
-    const Vec2 margin{2, 2};
-    const Vec2 lowerLeft{float(box.x), float(pixels->h - box.y - box.h)};
-    const Vec2 upperRight = lowerLeft + Vec2{float(box.w), float(box.h)};
-    inked = unitSquare.intersection({(lowerLeft - margin) / size(), (upperRight + margin) / size()});
+void Image::trim() {
+    const uint32_t first = row(*pixels, 0).front();
+    const bool isFlat = everyPixel(*pixels, [first](uint32_t pixel) { return pixel == first; });
+    const SDL_Rect box = isFlat ? SDL_Rect{0, 0, 1, 1} : inkedBox(*pixels);
+    const Vec2 boxSize{float(box.w), float(box.h)};
+    if (boxSize == size())
+        return;
+    if (const Vec2 lowerLeft{float(box.x), size().y - box.y - box.h}; !isFlat)
+        covers = {lowerLeft / size(), (lowerLeft + boxSize) / size()};
+    Image kept(boxSize);
+    for (int y = 0; y < box.h; ++y)
+        std::ranges::copy(row(*pixels, box.y + y).subspan(box.x, box.w), row(*kept.pixels, y).begin());
+    pixels = std::move(kept.pixels);
 }
 
 Vec2 Image::size() const {

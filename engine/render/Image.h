@@ -32,13 +32,15 @@ public:
     /// Empty when it fails.
     std::string encode(ImageFormat format) const;
 
-    /// The part, as shares of the size and with y up, outside which all is transparent.
-    Rect inked = unitSquare;
+    /// Keeps only the pixels that drawing needs: no transparent margins, and just one of a flat colour.
+    void trim();
+
+    /// The part of the whole picture that the pixels stand for, as shares of its size and with y up.
+    Rect covers = unitSquare;
     bool isOpaque = false;
 
 private:
     explicit Image(SDL_Surface* surface);
-    void survey();
 
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels;
 };

@@ -98,7 +98,7 @@ bool Renderer::isShown(const Quad& quad) {
         return false;
     if (quad.texture->pending.valid())
         upload(*quad.texture);
-    return !quad.texture->levels.empty() && !quad.part.intersection(quad.texture->inked).isEmpty();
+    return !quad.texture->levels.empty() && !quad.part.intersection(quad.texture->covers).isEmpty();
 }
 
 bool Renderer::hidesAllBehind(const Quad& quad, Vec2 canvasSize) {
@@ -117,11 +117,13 @@ void Renderer::clipTo(const Rect& clip, Vec2 canvasSize) {
 void Renderer::drawQuad(const Quad& quad, SDL_Texture* level, float canvasHeight) {
     const auto faded = [&](uint8_t channel) { return uint8_t(std::lround(channel * std::min(quad.opacity, 1.f))); };
     const SDL_Color color{faded(quad.tint.red), faded(quad.tint.green), faded(quad.tint.blue), faded(255)};
+    const Rect covers = quad.texture->covers;
     const auto vertex = [&](float u, float v) {
         const Vec2 point = quad.transform({u, v});
-        return SDL_Vertex{{point.x, canvasHeight - point.y}, color, {u, 1 - v}};
+        const Vec2 texel = (Vec2{u, v} - covers.min) / covers.size();
+        return SDL_Vertex{{point.x, canvasHeight - point.y}, color, {texel.x, 1 - texel.y}};
     };
-    const auto [min, max] = quad.part.intersection(quad.texture->inked);
+    const auto [min, max] = quad.part.intersection(covers);
     const SDL_Vertex corners[] = {vertex(min.x, max.y), vertex(max.x, max.y), vertex(max.x, min.y),
                                   vertex(min.x, min.y)};
     constexpr int triangles[] = {0, 1, 2, 0, 2, 3};
@@ -138,14 +140,15 @@ void Renderer::upload(Texture& texture) {
         return reportMissing(texture.name);
     texture.levels = {uploaded};
     texture.pixelSize = image->size();
-    texture.inked = image->inked;
+    texture.covers = image->covers;
     texture.isOpaque = image->isOpaque;
 }
 
 /// Linear filtering turns jagged below half size, so a picture that is drawn that small is halved first.
 SDL_Texture* Renderer::levelFor(const Quad& quad) {
     const auto length = [](Vec2 axis) { return std::hypot(axis.x, axis.y); };
-    const Vec2 drawnSize{length(quad.transform.xAxis), length(quad.transform.yAxis)};
+    const Vec2 drawnSize =
+        Vec2{length(quad.transform.xAxis), length(quad.transform.yAxis)} * quad.texture->covers.size();
     auto& levels = quad.texture->levels;
     size_t level = 0;
     for (Vec2 half = quad.texture->pixelSize / 2; level < mostHalvings; half = half / 2, ++level) {

@@ -32,7 +32,7 @@ private:
     /// Once uploaded: the picture and, as far as they were needed, its halvings.
     std::vector<std::shared_ptr<SDL_Texture>> levels;
     Vec2 pixelSize;
-    Rect inked;
+    Rect covers;
     bool isOpaque = false;
 };
 

@@ -31,7 +31,12 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& picture) const {
         reportMissing(name);
         return std::make_shared<Texture>(name, Vec2{}, Texture::Pixels{});
     }
-    auto pixels = std::async(decoding, [bytes = std::move(bytes)] { return Image::decode(bytes); });
+    auto pixels = std::async(decoding, [bytes = std::move(bytes)] {
+        std::optional<Image> image = Image::decode(bytes);
+        if (image)
+            image->trim();
+        return image;
+    });
     return std::make_shared<Texture>(name, *pixelSize / (doubleDensity ? 2 : 1), std::move(pixels));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 
 #include <cmath>
@@ -48,8 +49,10 @@ void Stage::releaseKey() {
 
 void Stage::step() {
     fadeLeft = std::max(fadeLeft - frameInterval, 0_s);
-    if (!isFadingOut())
+    if (!isFadingOut() && !replaced.empty()) {
         replaced.clear();
+        textures().purge();
+    }
     if (running)
         running->step();
 }
