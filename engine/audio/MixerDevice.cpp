@@ -15,6 +15,12 @@ constexpr int endlessly = -1;
 constexpr int anyChannel = -1;
 constexpr int allChannels = -1;
 
+std::shared_ptr<Mix_Chunk> loadEffect(const std::filesystem::path& file) {
+    // Left to itself, SDL_mixer does not close a file that it cannot make sense of.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
+    return {Mix_LoadWAV_RW(source.get(), false), Mix_FreeChunk};
+}
+
 class MixerDevice final : public AudioDevice {
 public:
     MixerDevice() { Mix_AllocateChannels(effectsAtOnce); }
@@ -37,7 +43,7 @@ public:
     bool playEffect(const std::filesystem::path& file, bool looped) override {
         std::shared_ptr<Mix_Chunk>& effect = effects[file];
         if (!effect)
-            effect.reset(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+            effect = loadEffect(file);
         if (effect)
             Mix_PlayChannel(anyChannel, effect.get(), looped ? endlessly : 0);
         return effect != nullptr;
