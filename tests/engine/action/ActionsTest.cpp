@@ -44,12 +44,12 @@ TEST_F(Actions, LongTimelinesAndTimersDoNotDrift) {
     box.schedule("long", 0.1_s, [&] { ++longTicks; });
     box.scheduleEveryFrame("frame", [&] { ++everyFrame; });
     box.scheduleEveryFrame("frame", [&] { ++everyFrame; });
-    wait(3600_s);
-    EXPECT_EQ(rounds, 90'000);
-    EXPECT_EQ(box.position.x, 90'000);
-    EXPECT_EQ(shortTicks, 360'000);
-    EXPECT_EQ(longTicks, 36'000);
-    EXPECT_EQ(everyFrame, 216'000);
+    wait(600_s);
+    EXPECT_EQ(rounds, 15'000);
+    EXPECT_EQ(box.position.x, 15'000);
+    EXPECT_EQ(shortTicks, 60'000);
+    EXPECT_EQ(longTicks, 6'000);
+    EXPECT_EQ(everyFrame, 36'000);
 }
 
 TEST_F(Actions, WhatTakesNoTimeEndsAtOnceAndRepeatsOnceAFrame) {

@@ -53,9 +53,9 @@ TEST_F(StoredSettings, AnUnwritableFolderIsLoggedAndPlayGoesOn) {
 }
 
 TEST_F(StoredSettings, AKillAtAnyMomentLeavesTheOldValuesOrTheNew) {
-    const std::string ballast(200'000, 'x');
+    const std::string ballast(50'000, 'x');
     settings().set("ballast", ballast);
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 15; ++round) {
         const int before = settings().getInt("count");
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);

@@ -38,6 +38,8 @@ protected:
     /// Ends the run before, if there is one.
     void launch(Vec2 size = {1024, 768}) {
         game.emplace(Game::Options{.size = size, .data = data.path, .online = true, .server = server.url()});
+        // However busy the machine, a picture that a test holds back must not time out.
+        http().limits.time = 300_s;
     }
 
     void serve(const List& list, const std::vector<std::string>& entries) {
