@@ -9,8 +9,8 @@
 namespace engine {
 namespace {
 
-using namespace std::string_view_literals;
-
+constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view jpegSignature = "\xff\xd8";
 constexpr int longestSide = 8192;
 constexpr int jpegQuality = 92;
 
@@ -93,9 +93,9 @@ Image::Image(SDL_Surface* surface) : pixels(surface, SDL_FreeSurface) {}
 Image::Image(Vec2 size) : Image(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888)) {}
 
 std::optional<Vec2> Image::measure(std::string_view bytes) {
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n"sv))
+    if (bytes.starts_with(pngSignature))
         return measurePng(bytes);
-    return bytes.starts_with("\xff\xd8"sv) ? measureJpeg(bytes) : std::nullopt;
+    return bytes.starts_with(jpegSignature) ? measureJpeg(bytes) : std::nullopt;
 }
 
 std::optional<Image> Image::decode(std::string_view bytes, int pixelLimit) {
@@ -103,7 +103,11 @@ std::optional<Image> Image::decode(std::string_view bytes, int pixelLimit) {
     if (!size || size->x * size->y > pixelLimit || std::max(size->x, size->y) > longestSide)
         return std::nullopt;
     startCodecs();
-    return convert(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), true));
+    // Left to guess the format, SDL_image can be talked into another one, of a size that was never measured.
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), bytes.size());
+    SDL_Surface* decoded = bytes.starts_with(pngSignature) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+    SDL_RWclose(source);
+    return convert(decoded);
 }
 
 std::optional<Image> Image::convert(SDL_Surface* straight) {

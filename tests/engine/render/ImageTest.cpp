@@ -36,7 +36,7 @@ TEST(Image, OnlySoundPicturesOfASensibleSizeDecode) {
     EXPECT_FALSE(Image::decode(png({20'000, 1}, ink::red)).has_value()) << "too long for a texture";
 }
 
-TEST(Image, DISABLED_ADrawingInTheCommentOfABrokenJpegIsNotDecoded) {
+TEST(Image, ADrawingInTheCommentOfABrokenJpegIsNotDecoded) {
     std::string comment = R"(<svg width="3000" height="3000"><rect width="9" height="9"/></svg>)";
     comment.resize(0x101 - 2, ' ');
     const std::string file = "\xff\xd8\xff\xfe\x01\x01" + comment + "\xff\xc0\x01\x01\x08\x01\x01\x01\x01";
