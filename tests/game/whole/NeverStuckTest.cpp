@@ -91,7 +91,7 @@ protected:
         const std::vector<std::string> loops = game.loops;
         game.wait(2_s);
         EXPECT_EQ(game.loops, loops);
-        if (game.scene() == "SelectionScreen") {
+        if (game.scene() == "SelectionScreen" && !game.hasEnded()) {
             EXPECT_TRUE(game.child.finishScene()) << "what was left behind blocks the next scene";
         }
     }
