@@ -30,6 +30,10 @@ inline Action wobble(Seconds first, Seconds others, float restingScale, float fa
                     scaleTo(others, {restingScale * factor, restingScale}), scaleTo(others, restingScale));
 }
 
+inline Action ChangeOrder(Node& node, int z) {
+    return call([&node, z] { node.z = z; });
+}
+
 inline Action spinForever(Seconds perTurn) {
     return forever(rotateBy(perTurn, 360));
 }

@@ -21,24 +21,19 @@ namespace {
 
 using SceneFactory = std::unique_ptr<Scene> (*)();
 
-constexpr std::array<SceneFactory, ScreenManager::lastStep> steps{
-    Screen1::createScene, Screen2::createScene,  Screen3::createScene,  Screen4::createScene,
-    Screen5::createScene, Screen6::createScene,  Screen7::createScene,  Screen8::createScene,
-    Screen9::createScene, Screen10::createScene, Screen11::createScene,
-};
-
 void fadeInto(SceneFactory createScene) {
     textures().purge();
     stage().replaceScene(createScene(), 0.25_s);
 }
 
-void recordProgress(int step) {
+void enterStep(int step, SceneFactory createScene) {
     globals.indexScene = SceneIndex::Cooking;
     globals.LevelNumber = step;
     const int flavour = settings().getInt(SettingsKeys::selectedFruit);
     if (settings().getInt(SettingsKeys::youLeftAt) > 1 && flavour >= 1 && flavour <= choiceCount)
         globals.CakeNo = flavour;
     settings().set(SettingsKeys::youLeftAt, globals.LevelNumber);
+    fadeInto(createScene);
 }
 
 } // namespace
@@ -59,11 +54,26 @@ void ScreenManager::onPhoto() {
     goToScene(Certificate::createScene());
 }
 
+// clang-format off
+void ScreenManager::onScreen1() { enterStep(1, Screen1::createScene); }
+void ScreenManager::onScreen2() { enterStep(2, Screen2::createScene); }
+void ScreenManager::onScreen3() { enterStep(3, Screen3::createScene); }
+void ScreenManager::onScreen4() { enterStep(4, Screen4::createScene); }
+void ScreenManager::onScreen5() { enterStep(5, Screen5::createScene); }
+void ScreenManager::onScreen6() { enterStep(6, Screen6::createScene); }
+void ScreenManager::onScreen7() { enterStep(7, Screen7::createScene); }
+void ScreenManager::onScreen8() { enterStep(8, Screen8::createScene); }
+void ScreenManager::onScreen9() { enterStep(9, Screen9::createScene); }
+void ScreenManager::onScreen10() { enterStep(10, Screen10::createScene); }
+void ScreenManager::onScreen11() { enterStep(11, Screen11::createScene); }
+// clang-format on
+
 bool ScreenManager::onScreen(int step) {
-    if (step < 1 || step > lastStep)
+    constexpr std::array entries{onScreen1, onScreen2, onScreen3, onScreen4,  onScreen5, onScreen6,
+                                 onScreen7, onScreen8, onScreen9, onScreen10, onScreen11};
+    if (step < 1 || step > std::ssize(entries))
         return false;
-    recordProgress(step);
-    fadeInto(steps[step - 1]);
+    entries[step - 1]();
     return true;
 }
 

@@ -13,12 +13,23 @@ class ScreenManager {
 public:
     ScreenManager() = delete;
 
-    static constexpr int lastStep = 11;
-
     static void onSplash();
     static void onSelectionScreen();
     static void onPhoto();
-    /// Enters step 1 to 11. For any other number it changes nothing and returns false.
+
+    // Each of these records the progress, and restores the flavour of a saved game.
+    static void onScreen1();
+    static void onScreen2();
+    static void onScreen3();
+    static void onScreen4();
+    static void onScreen5();
+    static void onScreen6();
+    static void onScreen7();
+    static void onScreen8();
+    static void onScreen9();
+    static void onScreen10();
+    static void onScreen11();
+    /// The entry of step 1 to 11. For any other number it changes nothing and returns false.
     static bool onScreen(int step);
 
 private:

@@ -109,7 +109,7 @@ void IngredientStages::pourBowl() {
 
 void IngredientStages::pourSugar() {
     bowl.position = workSpot(look.sugarPourSpot);
-    bowl.run(sequence(tilt(), call([this] { bowl.z = betweenPotHalves; }), wait(5.5_s), endPour()));
+    bowl.run(sequence(tilt(), ChangeOrder(bowl, betweenPotHalves), wait(5.5_s), endPour()));
     step.run(after(1.1_s, DelaySound(sugarSound)));
     sugarStream.run(flow());
     sugarInBowl.run(after(1_s, scaleTo(5.6_s, 0)));
@@ -120,7 +120,7 @@ void IngredientStages::pourSugar() {
 void IngredientStages::pourPieces(Sprite& inBowl, Sprite& inPot, const std::vector<std::string>& tumble,
                                   Seconds pourTime) {
     bowl.position = workSpot(look.piecesPourSpot);
-    bowl.run(sequence(tilt(), DelaySound(piecesSound), call([this] { bowl.z = behindPot; }), wait(pourTime), endPour(),
+    bowl.run(sequence(tilt(), DelaySound(piecesSound), ChangeOrder(bowl, behindPot), wait(pourTime), endPour(),
                       step.successBurst(pot.potFront), wait(look.praiseTime), step.nextStage()));
     inBowl.run(after(0.5_s, hide()));
     inPot.run(after(0.5_s, show()));

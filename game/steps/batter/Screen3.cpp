@@ -75,7 +75,7 @@ void Screen3::pickUpSpoon() {
 }
 
 void Screen3::putBack(Sprite& thing, Action wayHome) {
-    thing.run(sequence(std::move(wayHome), call([&thing] { thing.z = restingZ; }), showHint()));
+    thing.run(sequence(std::move(wayHome), ChangeOrder(thing, restingZ), showHint()));
     touchesOnAfter(0.6_s);
 }
 

@@ -14,11 +14,6 @@ Button& MenuBar::addMenuItem(const std::string& picture, float x, void (MenuBar:
     });
 }
 
-Node& MenuBar::showNext() {
-    nextButton.visible = true;
-    return nextButton;
-}
-
 void MenuBar::onMenu() {
     play(sound::click);
     menuOpen = !menuOpen;

@@ -19,8 +19,8 @@ public:
 
     MenuBar(GameScreen& screen, Look look);
 
-    /// Next is hidden until the step is done. Returns the button.
-    Node& showNext();
+    /// Hidden, and so out of reach, until the step's finale shows it.
+    Node& next() { return nextButton; }
 
 private:
     Button& addMenuItem(const std::string& picture, float x, void (MenuBar::*onClick)());

@@ -30,10 +30,8 @@ StepScreen::StepScreen(const Frame& frame)
                       .isBlocked = [this] { return isMenuBlocked(); }}) {
     if (frame.background)
         add<Sprite>(frame.background, grid.fullScreen());
-    if (frame.note) {
-        TouchStatus(false);
+    if (frame.note)
         showNote(*frame.note, [this] { startFirstTask(); });
-    }
 }
 
 HintHand& StepScreen::addHand() {
@@ -41,6 +39,7 @@ HintHand& StepScreen::addHand() {
 }
 
 void StepScreen::showNote(int number, Callback afterwards) {
+    TouchStatus(false);
     globals.NoteNo = number;
     Node& overlay = add<NotesScreen>(popup::note);
     overlay.run(after(Delay_No, call(std::move(afterwards)), removeSelf()));
@@ -114,38 +113,36 @@ StepScreen::Item StepScreen::letGo() {
     return *std::exchange(pickedItem, std::nullopt);
 }
 
-Particles& StepScreen::addBurst(Node& node, Vec2 point) {
+void StepScreen::DelayParticle(Reward reward, Node& node, Vec2 point) {
+    if (reward == Reward::Cheer) {
+        play({"cheer.mp3"});
+        return addFireworks();
+    }
     play(sound::sparkle);
-    return node.add<Particles>("successMiniGame 2.plist", {point});
+    Particles& burst = node.add<Particles>("successMiniGame 2.plist", {point});
+    if (reward == Reward::NextButton) {
+        node.visible = true;
+    } else {
+        burst.globalZ = frame.praiseOverAll ? 1 : 0;
+        onFeedBackSound();
+    }
 }
 
 void StepScreen::onFeedBackSound() {
     play({praiseVoices[randomNumber() % praiseVoices.size()]});
 }
 
-Action StepScreen::successBurst(Node& node) {
-    return call([&node] {
-        addBurst(node, node.centre());
-        onFeedBackSound();
-    });
+void StepScreen::addFireworks() {
+    for (int number = 1; const Vec2 point : {Vec2{251, 588}, {765, 625}, {251, 200}, {765, 200}})
+        add<Particles>(format("fW_%d.plist", number++), {grid(point), grid.stretch, fireworksZ});
 }
 
-Action StepScreen::cheer() {
-    return call([this] {
-        play({"cheer.mp3"});
-        add<Particles>("fW_1.plist", grid.stretched(251, 588, fireworksZ));
-        add<Particles>("fW_2.plist", grid.stretched(765, 625, fireworksZ));
-        add<Particles>("fW_3.plist", grid.stretched(251, 200, fireworksZ));
-        add<Particles>("fW_4.plist", grid.stretched(765, 200, fireworksZ));
-    });
+Action StepScreen::celebrate(Reward reward, Node& node) {
+    return call([this, reward, &node] { DelayParticle(reward, node, node.centre()); });
 }
 
 Action StepScreen::finale() {
-    const auto showNext = [this] {
-        Node& nextButton = buttons.showNext();
-        addBurst(nextButton, nextButton.centre());
-    };
-    return sequence(cheer(), wait(frame.finaleWait), call(showNext), touches(true));
+    return sequence(cheer(), wait(frame.finaleWait), celebrate(Reward::NextButton, buttons.next()), touches(true));
 }
 
 void StepScreen::Next_Wait() {

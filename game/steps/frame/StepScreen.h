@@ -26,7 +26,10 @@ public:
         Vec2 dropPoint{};
         /// Between the cheer and Next.
         Seconds finaleWait = 1_s;
+        bool praiseOverAll = false;
     };
+
+    enum class Reward { Success = 1, NextButton = 2, Cheer = 3 };
 
     /// What the finger holds.
     struct Item {
@@ -50,8 +53,8 @@ public:
     Action nextStage();
     Action showHint();
     /// A burst in the middle of `node`, and a word of praise.
-    Action successBurst(Node& node);
-    Action cheer();
+    Action successBurst(Node& node) { return celebrate(Reward::Success, node); }
+    Action cheer() { return celebrate(Reward::Cheer, *this); }
     Action finale();
 
     void onTouchesMoved(Vec2 touchPoint) override;
@@ -76,17 +79,20 @@ protected:
     virtual bool isMenuBlocked() const { return false; }
     virtual void goHome();
 
-    /// Shows a note for `Delay_No`.
+    /// Shows a note for `Delay_No`, with touches off.
     void showNote(int number, Callback afterwards);
     void drag(Vec2 touchPoint);
     void Next_Wait();
-    static Particles& addBurst(Node& node, Vec2 point);
-    static void onFeedBackSound();
+    /// Celebrates at a point of `node`.
+    void DelayParticle(Reward reward, Node& node, Vec2 point);
 
     Sprite& dropTarget;
 
 private:
     HintHand& addHand();
+    static void onFeedBackSound();
+    void addFireworks();
+    Action celebrate(Reward reward, Node& node);
     void PickIndication();
     Item letGo();
 

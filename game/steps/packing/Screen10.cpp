@@ -32,7 +32,7 @@ void Screen10::onTouchesBegan(Vec2 touchPoint) {
 }
 
 void Screen10::putThumbnailBack() {
-    boxThumbnail.run(sequence(moveTo(0.5_s, grid(853, 428)), call([this] { boxThumbnail.z = 1; }), showHint()));
+    boxThumbnail.run(sequence(moveTo(0.5_s, grid(853, 428)), ChangeOrder(boxThumbnail, 1), showHint()));
 }
 
 void Screen10::dropBox() {

@@ -9,7 +9,8 @@ constexpr int insideTruck = 4;
 } // namespace
 
 Screen10_2::Screen10_2()
-    : StepScreen({.nextPosition = {807, 544}, .note = 13, .nextStep = 11, .dropPoint = {444, 303}}) {
+    : StepScreen(
+          {.nextPosition = {807, 544}, .note = 13, .nextStep = 11, .dropPoint = {444, 303}, .praiseOverAll = true}) {
     truck.setPicture("screen10_truck1.png");
     trolley.run(sequence(trolley.startWheels(), moveTo(2_s, grid(130, 200)), trolley.stopWheels()));
     pickHint.bobUnseen(grid(434, 547));
@@ -46,10 +47,7 @@ void Screen10_2::bringBack(const Load& load) {
 }
 
 void Screen10_2::deliver() {
-    const auto praise = [this] {
-        addBurst(*this, dropTarget.position).globalZ = 1;
-        onFeedBackSound();
-    };
+    const auto praise = [this] { DelayParticle(Reward::Success, *this, dropTarget.position); };
     dragBox.z = insideTruck;
     dragBox.position = dropTarget.position;
     dragBox.run(sequence(moveBy(1_s, grid(200, 0)), call(praise), wait(0.5_s), nextStage()));

@@ -194,6 +194,22 @@ TEST(Step2Bowl, AQuickDropBringsTouchesBackEarlyButAMovingBowlCannotBeTaken) {
     EXPECT_TRUE(waitFor(game, at("bowl1.png", {819, 141}), 0.5_s));
 }
 
+TEST(Step2Note, TouchesThatCameBackEarlyGoOffForTheSecondNote) {
+    Game game;
+    game.enter("2");
+    pourIngredients(game, 3);
+    grab(game, "bowl2.png");
+    dropAt(game, overPot);
+    for (const auto& [hintX, knobX] : {std::pair{240, 290}, {367, 190}}) {
+        ASSERT_TRUE(waitFor(game, swipesFrom(hintX)));
+        slideKnobTo(game, knobX);
+    }
+    expectTimeline(game, {{0.95_s, takesTouches}});
+
+    ASSERT_TRUE(waitFor(game, shown("black_iamge.png")));
+    expectTimeline(game, {{6.2_s, takesTouches}});
+}
+
 void expectFruitAndBatter(int number, int fruitFrames) {
     SCOPED_TRACE(format("flavour %d", number));
     const Seconds tumble = 0.3_s * fruitFrames;
