@@ -49,7 +49,8 @@ public:
         return effect != nullptr;
     }
 
-    void stopEffects() override { Mix_HaltChannel(allChannels); }
+    /// Freeing an effect stops it. Decoding it again takes moments; keeping them all would take ten megabytes.
+    void stopEffects() override { effects.clear(); }
 
     void setEffectsVolume(float volume) override { Mix_Volume(allChannels, volume * MIX_MAX_VOLUME); }
 
