@@ -18,8 +18,6 @@ namespace {
 
 void startVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    // Textured quads need none of SDL's shaders, and compiling them costs start-up time and memory.
-    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself, SDL would fall back on a window that nobody can see. Wayland complains when it is tried in vain.

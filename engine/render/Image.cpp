@@ -90,7 +90,7 @@ void startCodecs() {
 
 Image::Image(SDL_Surface* surface) : pixels(surface, SDL_FreeSurface) {}
 
-Image::Image(Vec2 size) : Image(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888)) {}
+Image::Image(Vec2 size) : Image(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ABGR8888)) {}
 
 std::optional<Vec2> Image::measure(std::string_view bytes) {
     if (bytes.starts_with(pngSignature))
@@ -113,15 +113,16 @@ std::optional<Image> Image::decode(std::string_view bytes, int pixelLimit) {
 std::optional<Image> Image::convert(SDL_Surface* straight) {
     if (!straight)
         return std::nullopt;
-    Image image(SDL_ConvertSurfaceFormat(straight, SDL_PIXELFORMAT_ARGB8888, 0));
-    SDL_FreeSurface(straight);
+    Image image(straight);
+    if (straight->format->format != SDL_PIXELFORMAT_ABGR8888)
+        image.pixels.reset(SDL_ConvertSurfaceFormat(straight, SDL_PIXELFORMAT_ABGR8888, 0));
     if (!image.pixels)
         return std::nullopt;
     const SDL_Surface& it = image.surface();
     image.isOpaque = everyPixel(it, [](uint32_t pixel) { return pixel >> 24 == 255; });
-    if (!image.isOpaque)
-        SDL_PremultiplyAlpha(it.w, it.h, it.format->format, it.pixels, it.pitch, it.format->format, it.pixels,
-                             it.pitch);
+    // SDL insists on ARGB, but treats the three colours alike.
+    if (constexpr Uint32 alike = SDL_PIXELFORMAT_ARGB8888; !image.isOpaque)
+        SDL_PremultiplyAlpha(it.w, it.h, alike, it.pixels, it.pitch, alike, it.pixels, it.pitch);
     return image;
 }
 

@@ -12,8 +12,8 @@ namespace engine {
 
 enum class ImageFormat { Png, Jpeg };
 
-/// Pixels in memory: 32-bit ARGB, top row first. The colours are premultiplied by alpha, so that filtering
-/// never pulls a dark fringe out of transparent pixels.
+/// Pixels in memory: 32-bit ABGR, as PNG files decode, top row first. The colours are premultiplied by alpha, so that
+/// filtering never pulls a dark fringe out of transparent pixels.
 class Image {
 public:
     static constexpr int mostPixels = 4096 * 4096;

@@ -57,7 +57,7 @@ void Renderer::present() {
 void Renderer::finish() {
     const SDL_Rect corner{0, 0, 1, 1};
     uint32_t pixel = 0;
-    SDL_RenderReadPixels(sdl.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    SDL_RenderReadPixels(sdl.get(), &corner, SDL_PIXELFORMAT_ABGR8888, &pixel, sizeof pixel);
 }
 
 Image Renderer::photograph(const Canvas& canvas) {
@@ -65,7 +65,7 @@ Image Renderer::photograph(const Canvas& canvas) {
     const auto target = createTexture(image.size(), SDL_TEXTUREACCESS_TARGET);
     const Redirection redirection(sdl.get(), target.get());
     drawOver(SDL_ALPHA_TRANSPARENT, canvas);
-    SDL_RenderReadPixels(sdl.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, image.surface().pixels, image.surface().pitch);
+    SDL_RenderReadPixels(sdl.get(), nullptr, SDL_PIXELFORMAT_ABGR8888, image.surface().pixels, image.surface().pitch);
     return image;
 }
 
@@ -168,7 +168,7 @@ SDL_Texture* Renderer::levelFor(const Quad& quad) {
 }
 
 std::shared_ptr<SDL_Texture> Renderer::createTexture(Vec2 pixelSize, int access) {
-    SDL_Texture* texture = SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_ARGB8888, access, pixelSize.x, pixelSize.y);
+    SDL_Texture* texture = SDL_CreateTexture(sdl.get(), SDL_PIXELFORMAT_ABGR8888, access, pixelSize.x, pixelSize.y);
     if (!texture)
         return nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);

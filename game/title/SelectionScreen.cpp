@@ -31,6 +31,7 @@ SelectionScreen::SelectionScreen()
     add<Sprite>("selection_table.png", grid.stretched(512, 247));
     for (int number = 1; number <= choiceCount; ++number)
         addFlavour(number);
+    decodeAhead({"scene2_bg.png"});
 }
 
 void SelectionScreen::addFlavour(int number) {

@@ -13,13 +13,18 @@ Pixel& pixel(const Image& image, Vec2 point) {
     return static_cast<Pixel*>(surface.pixels)[(surface.h - 1 - int(point.y)) * surface.pitch / 4 + int(point.x)];
 }
 
+/// Between the tests' ARGB and an image's ABGR.
+Pixel swapped(Pixel color) {
+    return (color & 0xff00ff00) | (color >> 16 & 0xff) | (color & 0xff) << 16;
+}
+
 } // namespace
 
 std::string png(Vec2 size, const std::function<Pixel(Vec2)>& colorAt) {
     const Image image(size);
     for (float y = 0.5; y < size.y; ++y)
         for (float x = 0.5; x < size.x; ++x)
-            pixel(image, {x, y}) = colorAt({x, y});
+            pixel(image, {x, y}) = swapped(colorAt({x, y}));
     return image.encode(ImageFormat::Png);
 }
 
@@ -40,7 +45,7 @@ std::string pngClaiming(uint32_t width, uint32_t height) {
 }
 
 Pixel pixelAt(const Image& image, Vec2 point) {
-    return pixel(image, point);
+    return swapped(pixel(image, point));
 }
 
 } // namespace tests

@@ -14,7 +14,6 @@ engine::Seconds bareFrame(engine::Vec2 screen) {
     const std::filesystem::path pictures = harness::builtPackage() / (side > 300 ? "2x" : "");
 
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-    SDL_ResetHint(SDL_HINT_RENDER_OPENGL_SHADERS);
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_Window* window = SDL_CreateWindow("", 0, 0, screen.x, screen.y, SDL_WINDOW_OPENGL);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);

@@ -38,6 +38,11 @@ Node& GameScreen::openMoreGamesPopup() {
     return add<RingAlert_MoreGame>(popup::moreGames);
 }
 
+void GameScreen::decodeAhead(const std::vector<std::string>& pictures) {
+    for (const std::string& picture : pictures)
+        upcoming.push_back(textures().get(picture));
+}
+
 void GameScreen::showMoreGames() {
     if (AdmobHelper::isInternetConnected() && globals.isLoadMoreGames)
         openMoreGamesPopup();

@@ -24,6 +24,11 @@ protected:
     virtual void checkSchedule();
     void openAlert(AlertKind kind, const Pose& place);
     Node& openMoreGamesPopup();
+    /// For the next scene's largest pictures, which take longer to decode than a fade lasts.
+    void decodeAhead(const std::vector<std::string>& pictures);
+
+private:
+    std::vector<std::shared_ptr<Texture>> upcoming;
 };
 
 } // namespace game

@@ -21,6 +21,7 @@ void Screen10_2::enterStage() {
         return HandIndication();
     truck.setPicture(Vehicle::truck.picture);
     run(after(1_s, finale()));
+    decodeAhead({"screen_11_bg1.png"});
 }
 
 void Screen10_2::pointAtTask() {

@@ -1,5 +1,7 @@
 #include "game/steps/packing/Screen11.h"
 
+#include <span>
+
 namespace game {
 
 Screen11::Screen11() : StepScreen({.background = nullptr, .banner = BannerMode::Hide}) {
@@ -12,11 +14,11 @@ Screen11::Screen11() : StepScreen({.background = nullptr, .banner = BannerMode::
 
 void Screen11::layOutRoad() {
     constexpr float panelWidth = 1536;
-    Sprite* panel = nullptr;
     for (int number = 2; number <= 5; ++number)
-        panel = &panorama.add<Sprite>(format("screen_11_bg%d.png", number), {{panelWidth * (number - 0.5f), 384}});
+        panels.push_back(
+            &panorama.add<Sprite>(format("screen_11_bg%d.png", number), {{panelWidth * (number - 0.5f), 384}}));
     // The scroll goes one point past the end of the road, which would show as a black line.
-    panel->scale.x = (panelWidth + 2) / panelWidth;
+    panels.back()->scale.x = (panelWidth + 2) / panelWidth;
     panorama.run(after(3_s, moveTo(14_s, grid(-6657, 384), easeInOut(2)), touches(true)));
 }
 
@@ -25,7 +27,16 @@ void Screen11::drive() {
     truck.run(forever(scaleTo(0.75_s, {truckScale, 0.78f * grid.minScale}), scaleTo(0.75_s, truckScale)), "bounce");
     truck.run(sequence(truck.startWheels(), moveTo(6_s, grid(485, 155), easeInOut(2)), wait(11_s), truck.stopWheels(),
                        call([this] { truck.stopAction("bounce"); }), DelaySound(sound::silence), cheer(), wait(2_s),
-                       call([this] { openAlert(AlertKind::LastScreen, popup::endOfStep); })));
+                       call([this] { endGame(); })));
+}
+
+void Screen11::endGame() {
+    openAlert(AlertKind::LastScreen, popup::endOfStep);
+    // The road that has been passed makes room for the intro.
+    for (Sprite* passed : std::span(panels).first(panels.size() - 1))
+        passed->setTexture(nullptr);
+    textures().purge();
+    decodeAhead({"loading_bg.png", "loading_rays.png", "food_loading_screen.png"});
 }
 
 void Screen11::onTouchesMoved(Vec2 touchPoint) {

@@ -17,11 +17,14 @@ public:
 private:
     void layOutRoad();
     void drive();
+    void endGame();
 
     const float truckScale = 0.8f * grid.minScale;
 
     Sprite& panorama =
         add<Sprite>("screen_11_bg1.png", {.position = grid(0, 384), .scale = grid.stretch, .anchor = {0, 0.5}});
+    /// Children of the first panel.
+    std::vector<Sprite*> panels;
     Vehicle& truck =
         add<Vehicle>(Vehicle::truck, {.position = grid(-475, 155), .scale = truckScale, .anchor = bottomCentre});
 };
