@@ -27,7 +27,6 @@ public:
 
     /// What scenes see, for good: resizing the window only scales the picture.
     Vec2 visibleSize() const { return *options.size; }
-    const std::string& title() const { return options.title; }
     void setIcon(const Image& icon);
     Renderer& renderer();
 
