@@ -40,7 +40,9 @@ void handBack() {
 
 void handBackAsClosed() {
     handBack();
-    globals.isWebPosterLoaded = WebPopupState::Closed;
+    // A poster that is still up keeps the title waiting until it closes itself.
+    if (globals.isWebPosterLoaded != WebPopupState::PosterOnScreen)
+        globals.isWebPosterLoaded = WebPopupState::Closed;
 }
 
 /// At most `bytes` of UTF-8 text, ending with a whole letter.

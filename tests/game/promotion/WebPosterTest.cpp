@@ -115,6 +115,21 @@ TEST_F(WebPoster, ClosedWhileItSlidesInItIsStillSavedAndTheIntroKeepsTouchesOff)
     EXPECT_FALSE(titleTakesTouches(*game));
 }
 
+TEST_F(Promotion, KeepsTheTitleWaitingWhenTheHiddenMoreGamesListFailsUnderIt) {
+    server.answer(moreGames.path, {.status = 500, .delivery = Held});
+    launch();
+    game->waitsForAnswers = false;
+    game->wait(untilTitleIsReady);
+    ASSERT_TRUE(game->shows("web_poster"));
+    server.release();
+    game->waitsForAnswers = true;
+    game->wait(1_s);
+    ASSERT_EQ(game->heard("log onHttpRequestCompleted - Response failed").size(), 1);
+    EXPECT_FALSE(titleTakesTouches(*game));
+    closePopup();
+    EXPECT_TRUE(titleTakesTouches(*game));
+}
+
 class SlowWebPoster : public WebPoster {
 protected:
     void SetUp() override {
