@@ -82,12 +82,12 @@ void Engine::step() {
 }
 
 void Engine::enterBackground() {
-    if (!std::exchange(services->inBackground, true))
+    if (!hasEnded() && !std::exchange(services->inBackground, true))
         services->application->onBackground();
 }
 
 void Engine::enterForeground() {
-    if (std::exchange(services->inBackground, false))
+    if (!hasEnded() && std::exchange(services->inBackground, false))
         services->application->onForeground();
 }
 
@@ -105,8 +105,11 @@ void runOnMainLoop(Callback task) {
 }
 
 void endApplication() {
-    if (!std::exchange(current->ended, true))
-        platform().observe("quit", "");
+    if (std::exchange(current->ended, true))
+        return;
+    platform().observe("quit", "");
+    // The window may linger for a moment, but the game it showed is over: it hears nothing more.
+    stage().pause();
 }
 
 uint32_t randomNumber() {

@@ -45,6 +45,7 @@ private:
 
 /// Runs a task at the start of the next frame. Any thread may call this, even before there is an engine.
 void runOnMainLoop(Callback task);
+/// Ends the main loop. From then on the game hears neither touches nor keys nor the window going away or back.
 void endApplication();
 /// Uniform over 32 bits, and the same series for the same seed.
 uint32_t randomNumber();

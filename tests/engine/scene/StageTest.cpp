@@ -76,5 +76,27 @@ TEST_F(Scenes, InTheBackgroundOnlyTasksFromOtherThreadsRun) {
     EXPECT_THAT(said, ElementsAre("task", "timeline"));
 }
 
+TEST_F(Scenes, AGameThatHasEndedHearsNothingMore) {
+    class KeyListener : public Layer {
+    public:
+        explicit KeyListener(Callback onKey) : onKey(std::move(onKey)) {}
+        void onKeyReleased() override { onKey(); }
+        Callback onKey;
+    };
+    addButton("click");
+    scene->add<KeyListener>(say("key"));
+    stage().touchDown({50, 50});
+    endApplication();
+    endApplication();
+    stage().touchUp();
+    tap({50, 50});
+    stage().releaseKey();
+    engine->enterBackground();
+    engine->enterForeground();
+    EXPECT_THAT(said, IsEmpty());
+    EXPECT_TRUE(stage().isPaused());
+    EXPECT_THAT(heard("quit"), ElementsAre("quit")) << "once";
+}
+
 } // namespace
 } // namespace tests
