@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 #include "engine/storage/Files.h"
 #include "tests/support/Process.h"
+#include "tests/support/WebServer.h"
 #include "tools/harness/Simulation.h"
 
 #include <gmock/gmock.h>
@@ -123,6 +124,22 @@ TEST_F(Replay, KeepsToTheDesignGridAtAnySize) {
     EXPECT_THAT(lines, Contains("1.000 sprite 512.0 384.0 1024.0 768.0 255 selection_bg.png"));
     EXPECT_THAT(lines, Contains("1.000 store selectedFruit 5"));
     EXPECT_EQ(engine::Image::measure(engine::readWhole(shot)), (engine::Vec2{640, 360}));
+}
+
+TEST_F(Replay, AsksTheGivenServerOnlyWhenOnlineAndHearsItBeforeTimeMovesOn) {
+    WebServer server;
+    const std::string list = "/webservice/api/moregames/19";
+    server.answer(list, {.body = siteFile(list), .delivery = WebServer::Delivery::Held});
+    play("wait 1\n", {"--server", server.url()});
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    const std::jthread answering([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        server.release();
+    });
+    const Words stored = containing("moregame.json", play("wait 1\n", {"--online", "--server", server.url()}));
+    EXPECT_THAT(server.requests(), Contains(list));
+    EXPECT_THAT(stored, AllOf(Not(IsEmpty()), Each(StartsWith("0.000 "))));
 }
 
 TEST_F(Replay, RemembersOnlyInADataFolder) {
