@@ -10,8 +10,8 @@ void DecoratingScreen::onTouchesBegan(Vec2 touchPoint) {
 }
 
 void DecoratingScreen::reveal(ProgressBar& decoration, Node& machine, Sweep sweep, Node& cake) {
-    machine.run(sequence(moveTo(1_s, grid(sweep.start)), moveTo(3_s, grid(sweep.end)), moveTo(1_s, machine.position),
-                         praiseAndMoveOn(cake)));
+    machine.run(sequence(moveTo(1_s, sweepPoint(sweep.start)), moveTo(3_s, sweepPoint(sweep.end)),
+                         moveTo(1_s, machine.position), praiseAndMoveOn(cake)));
     decoration.run(after(1.1_s, progressTo(3_s, 100)));
 }
 

@@ -24,6 +24,8 @@ protected:
     void OpenSelection(SelectionBoard::Offer offer) { selectionLayer.open(std::move(offer), touches(true)); }
     /// The machine passes over the cake and comes home, and the decoration appears behind it.
     void reveal(ProgressBar& decoration, Node& machine, Sweep sweep, Node& cake);
+    /// Where a point of a sweep stands on the screen.
+    virtual Vec2 sweepPoint(Vec2 point) const { return grid(point); }
 
     SelectionBoard& selectionLayer = add<SelectionBoard>(hidden({.scale = 0, .z = 51}));
 

@@ -11,7 +11,7 @@ void Screen8::StartAction() {
 
 void Screen8::enterStage() {
     if (stageNumber == Ribbons) {
-        cake.run(sequence(rideTo(2.72_s, {245, FinishedCake::rideY}), showHint()));
+        cake.run(sequence(rideTo(2.72_s, {ribbonStation, FinishedCake::rideY}), showHint()));
     } else if (stageNumber == Flowers) {
         TouchStatus(false);
         cake.run(rideTo(2.07_s, {618, FinishedCake::rideY}));

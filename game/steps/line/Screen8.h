@@ -20,8 +20,13 @@ private:
     void pointAtTask() override;
     void onTap(Vec2 touchPoint) override;
     const Node& workSprite() const override { return cake; }
+    /// The cake keeps its proportions on a wide screen, and so the machine keeps to its tiers.
+    Vec2 sweepPoint(Vec2 point) const override { return grid.workSpot(point, ribbonStation); }
     void offerRibbons();
     void offerFlowers();
+
+    /// Where the cake stands under the ribbon machine, on the design grid.
+    static constexpr float ribbonStation = 245;
 
     int tiersWrapped = 0;
 

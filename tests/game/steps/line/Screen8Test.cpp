@@ -16,9 +16,9 @@ protected:
         const std::string ribbon = format("screen8_ribbon2_%d.png", tier);
         press(game, machine);
         expectTimeline(game, {{0_s, gone(hand)},
-                              {1_s, spoolAt(start)},
+                              {1_s, spoolAt(workSpot(start, 245))},
                               {1.1_s, shown(ribbon)},
-                              {4_s, spoolAt(end)},
+                              {4_s, spoolAt(workSpot(end, 245))},
                               {4.1_s, revealed(ribbon)},
                               {5_s, spoolAt({348, 652})},
                               {5_s, praise},
