@@ -3,17 +3,32 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Platform.h"
 
+#include <fcntl.h>
 #include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
 namespace fs = std::filesystem;
 
 std::string readWhole(const fs::path& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    std::string bytes(error ? 0 : size, 0);
-    return !error && std::ifstream(path, std::ios::binary).read(bytes.data(), bytes.size()) ? bytes : "";
+    // The size is that of the file that is open: one that is replaced meanwhile must not read as a mix of the two.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
+        return "";
+    struct stat facts {};
+    std::string bytes;
+    if (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode))
+        bytes.resize(facts.st_size);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = ::read(file, bytes.data() + done, bytes.size() - done);
+        if (got <= 0)
+            break;
+        done += got;
+    }
+    close(file);
+    return done == bytes.size() ? bytes : "";
 }
 
 Files::Files(fs::path packageFolder, fs::path writableFolder)

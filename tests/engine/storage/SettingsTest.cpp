@@ -77,5 +77,27 @@ TEST_F(StoredSettings, AKillAtAnyMomentLeavesTheOldValuesOrTheNew) {
     EXPECT_THAT(heard("log"), IsEmpty());
 }
 
+using WrittenFiles = BareEngine;
+
+TEST_F(WrittenFiles, AFileReplacedWhileItIsReadReadsAsTheOldOrTheNew) {
+    const std::string shorter(10'000, 'a');
+    const std::string longer(10'001, 'b');
+    files().write("file", shorter);
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        for (;;)
+            files().write("file", longer) && files().write("file", shorter);
+    }
+    int mixed = 0;
+    for (int look = 0; look < 5'000; ++look)
+        if (const std::string text = files().read("file"); text != shorter && text != longer)
+            ++mixed;
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    EXPECT_EQ(mixed, 0);
+}
+
 } // namespace
 } // namespace tests
