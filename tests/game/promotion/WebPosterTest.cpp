@@ -89,6 +89,8 @@ TEST_F(WebPoster, NeverShowsOneGameAndOpensAnother) {
         launch();
         game->wait(1_s);
         EXPECT_FALSE(game->shows("web_poster"));
+        EXPECT_FALSE(settings().getBool("isWebPosterLoadedInCache1"));
+        EXPECT_EQ(settings().getString("webPosterGameLink1"), "https://example.com/blue");
     }
     server.answer("/blue.png", {png({8, 8}, ink::blue)});
     expectPosterAtNextLaunch(ink::blue, "https://example.com/blue");
@@ -119,8 +121,11 @@ TEST_F(Promotion, KeepsTheTitleWaitingWhenTheHiddenMoreGamesListFailsUnderIt) {
     server.answer(moreGames.path, {.status = 500, .delivery = Held});
     launch();
     game->waitsForAnswers = false;
+    ASSERT_TRUE(eventually([&] {
+        game->wait(frameInterval);
+        return game->shows("web_poster");
+    }));
     game->wait(untilTitleIsReady);
-    ASSERT_TRUE(game->shows("web_poster"));
     server.release();
     game->waitsForAnswers = true;
     game->wait(1_s);
