@@ -119,7 +119,19 @@ def compress(speech):
     return speech * (power / power.max() + 0.03) ** -0.22
 
 
+def soften_hiss(speech, most=-15):
+    """Holds every s and sh to `most` decibels under the loudest vowel, so that none of them hisses."""
+    bands, _, frames = signal.stft(speech, RATE, nperseg=1024)
+    power = np.abs(frames) ** 2
+    hiss = power[bands > 4000].sum(axis=0)
+    vowels = power[(bands > 150) & (bands < 2500)].sum(axis=0).max()
+    excess = ndimage.gaussian_filter1d(np.maximum(0, 10 * np.log10(hiss / vowels + 1e-12) - most), 1)
+    share = np.interp(bands, [3000, 5000], [0, 1])[:, None]
+    frames *= 10 ** (-share * excess / 20)
+    return signal.istft(frames, RATE, nperseg=1024)[1][:len(speech)]
+
+
 def praise(line, rng):
     speech = highpass(pad(speak(line, rng), 0.3), 140)
     presence = resonate(speech, (2600, 0.7, 0.4))
-    return reverberate(compress(lowpass(speech + presence, 9000)), 0.35, -22)
+    return reverberate(soften_hiss(compress(lowpass(speech + presence, 9000))), 0.35, -22)
