@@ -1,6 +1,7 @@
 #include "engine/scene/Stage.h"
 #include "engine/storage/Settings.h"
 #include "tests/support/Cooking.h"
+#include "tests/support/Popups.h"
 
 namespace tests {
 namespace {
@@ -36,6 +37,18 @@ TEST(Router, FadesForAQuarterOfASecondButNotAtLaunchOrIntoThePhoto) {
     game.enter("photo");
     game.wait(0.1_s);
     EXPECT_TRUE(holds(game, clear));
+}
+
+TEST(Router, BringsBackTheTitlesOwnExitAlertAfterAStep) {
+    Game game;
+    game.enter("selection");
+    game.enter("4");
+    game.enter("title");
+    game.wait(untilTitleIsReady);
+    game.back();
+    EXPECT_TRUE(waitFor(game, shown("Alert_Exit2.png"), 1_s));
+    game.child.tap("BT_Yes");
+    EXPECT_TRUE(game.hasEnded());
 }
 
 TEST(Router, RestoresTheFlavourOfASavedGameIfItIsOne) {
