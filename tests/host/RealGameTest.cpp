@@ -1,4 +1,5 @@
 #include "tests/host/RealGame.h"
+#include "engine/storage/Files.h"
 #include "tools/harness/Simulation.h"
 
 #include <gmock/gmock.h>
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 
 const fs::path built = harness::builtPackage().parent_path();
 
-constexpr RealGame::Point playButton{328, 270}, continueButton{590, 300}, yesButton{430, 295};
+constexpr RealGame::Point playButton{328, 270}, continueButton{590, 300}, yesButton{430, 295}, rateButton{100, 700};
 constexpr RealGame::Point bananaCake{719, 500}, jug{831, 184}, pot{508, 315};
 
 class RealWindow : public Test {
@@ -51,6 +52,25 @@ TEST_F(RealWindow, PausesWhileOutOfSightAndQuitsByEscapeAndYes) {
     game.await("effect click.mp3", [&] { game.pressEscape(); });
     game.await("quit", [&] { game.click(yesButton); });
     EXPECT_EQ(game.process.finish(), 0);
+}
+
+TEST_F(RealWindow, PlaysOnWhileTheStorePageIsOpenAndClosesPromptly) {
+    // Like a browser, the opener stays until the test is over.
+    const std::string opened = folder.path / "opened";
+    writeFile(folder.path / "bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$# $1\" >>'" + opened + "'\nwhile [ -e '" +
+                                                opened + "' ]; do sleep 0.1; done\n");
+    permissions(folder.path / "bin/xdg-open", fs::perms::owner_all);
+    RealGame game(built, {inDataHome, "PATH=" + (folder.path / "bin:").string() + getenv("PATH")});
+    game.await("effect click.mp3", [&] { game.click(rateButton); });
+    ASSERT_TRUE(eventually([&] { return fs::exists(opened); }));
+    game.await("effect particle.mp3", [&] { game.click(playButton); });
+    game.await("scene SelectionScreen");
+
+    const auto closed = std::chrono::steady_clock::now();
+    game.closeWindow();
+    EXPECT_EQ(game.process.finish(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - closed, std::chrono::seconds(5));
+    EXPECT_THAT(linesOf(engine::readWhole(opened)), Each("1 https://example.com/store/sprinkle-works"));
 }
 
 TEST_F(RealWindow, StartsFromAnyFolderInAnyLocaleAndEndsOnASignal) {
