@@ -10,6 +10,10 @@ namespace {
 
 constexpr int slotCount = 5;
 
+bool isWide(Vec2 size) {
+    return size.x > size.y;
+}
+
 bool isOpen() {
     return globals.AlertIndex == PosterMode::Open;
 }
@@ -51,6 +55,10 @@ void RingAlert::onBannerListResponse(const std::vector<PromotionClient::Entry>& 
 
     if (settings().getBool(SettingsKeys::isWebPosterLoadedInCache(slot)))
         return showFromCache();
+    downloadPoster();
+}
+
+void RingAlert::downloadPoster() {
     client.getProfilePictureFromServer(globals.webPosterURL, Image::mostPixels,
                                        [this](auto picture) { onPosterImageResponse(std::move(picture)); });
 }
@@ -64,8 +72,12 @@ void RingAlert::onPosterImageResponse(std::shared_ptr<Texture> picture) {
 }
 
 void RingAlert::showFromCache() {
-    if (auto picture = Texture::decode(files().read(cacheFile())))
+    if (auto picture = Texture::decode(files().read(cacheFile()))) {
+        // One kept while the screen stood the other way round has the other poster's shape.
+        if (isWide(picture->size) != isWide(posterSprite.size))
+            return downloadPoster();
         return slideIn(std::move(picture), [] {});
+    }
     for (int anySlot = 1; anySlot <= slotCount; ++anySlot)
         settings().set(SettingsKeys::isWebPosterLoadedInCache(anySlot), false);
     globals.webPosterGameLink.clear();

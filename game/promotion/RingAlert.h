@@ -17,6 +17,7 @@ public:
 
 private:
     void onBannerListResponse(const std::vector<PromotionClient::Entry>& posters);
+    void downloadPoster();
     void onPosterImageResponse(std::shared_ptr<Texture> picture);
     void showFromCache();
     void slideIn(std::shared_ptr<Texture> picture, Callback onArrival);

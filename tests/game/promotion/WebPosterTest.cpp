@@ -58,8 +58,8 @@ protected:
     }
 
     /// Leaves the red poster in the first slot's cache, with that slot's turn next.
-    void cacheRedPoster() {
-        launch();
+    void cacheRedPoster(Vec2 size = {1024, 768}) {
+        launch(size);
         game->wait(1_s);
         closePopup();
         settings().set("getPosterTurnIndex", 1);
@@ -106,6 +106,17 @@ TEST_F(WebPoster, ABrokenCacheFileEmptiesTheWholeCache) {
     EXPECT_FALSE(settings().getBool("isWebPosterLoadedInCache5"));
     EXPECT_TRUE(titleTakesTouches(*game));
     expectPosterAtNextLaunch(ink::red, "https://example.com/red");
+}
+
+TEST_F(WebPoster, IsFetchedAgainWhenTheScreenHasTurned) {
+    for (const Vec2 size : {Vec2{1024, 768}, Vec2{768, 1024}, Vec2{1024, 768}}) {
+        cacheRedPoster(size);
+        const Vec2 saved = Image::decode(files().read("webPoster1.png")).value().size();
+        EXPECT_EQ(saved.x > saved.y, size.x > size.y);
+    }
+    EXPECT_EQ(server.requests("/red.png").size(), 3);
+    expectPosterAtNextLaunch(ink::red, "https://example.com/red");
+    EXPECT_EQ(server.requests("/red.png").size(), 3);
 }
 
 TEST_F(WebPoster, ClosedWhileItSlidesInItIsStillSavedAndTheIntroKeepsTouchesOff) {
