@@ -120,7 +120,8 @@ def compress(speech):
 
 
 def soften_hiss(speech, most=-15):
-    """Holds every s and sh to `most` decibels under the loudest vowel, so that none of them hisses."""
+    """Holds every s and sh to `most` decibels under the loudest vowel, so that none of them hisses. The limiter
+    then takes up to 3 dB off the vowels, which leaves the two about as far apart as in the voice's own reading."""
     bands, _, frames = signal.stft(speech, RATE, nperseg=1024)
     power = np.abs(frames) ** 2
     hiss = power[bands > 4000].sum(axis=0)
