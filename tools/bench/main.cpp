@@ -14,6 +14,8 @@ using Clock = std::chrono::steady_clock;
 struct Frame {
     double milliseconds;
     std::string scene;
+    /// Simulated seconds since launch.
+    double time;
 };
 
 void playThrough(Simulation& game) {
@@ -29,7 +31,7 @@ std::vector<Frame> timeFrames(Vec2 screen) {
     auto last = Clock::now();
     game.afterEachFrame = [&] {
         const auto now = Clock::now();
-        frames.push_back({Seconds(now - last).count() * 1000, game.recorder.scene});
+        frames.push_back({Seconds(now - last).count() * 1000, game.recorder.scene, game.now().count()});
         last = now;
     };
     playThrough(game);
@@ -48,7 +50,10 @@ void reportDrawing(Vec2 screen) {
     std::printf("%gx%g, %zu frames\n", screen.x, screen.y, frames.size());
     std::printf("  mean frame       %6.2f ms, %.2f times the bare loop's %.2f ms\n", mean, mean / bare, bare);
     std::printf("  99th percentile  %6.2f ms\n", frames[frames.size() * 99 / 100].milliseconds);
-    std::printf("  longest frame    %6.2f ms, in %s\n", frames.back().milliseconds, frames.back().scene.c_str());
+    std::printf("  longest frames  ");
+    for (auto frame = frames.rbegin(); frame != frames.rbegin() + 5; ++frame)
+        std::printf(" %.2f ms in %s at %.2f s;", frame->milliseconds, frame->scene.c_str(), frame->time);
+    std::printf("\n");
     std::fflush(stdout);
 }
 
