@@ -1,3 +1,4 @@
+#include "engine/platform/Desktop.h"
 #include "tests/engine/BareEngine.h"
 
 namespace tests {
@@ -21,6 +22,18 @@ TEST(Printable, KeepsLettersAndReplacesWhatCouldUpsetATerminal) {
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(printable(text), expected);
+}
+
+TEST(Terminal, ShowsDebugLinesOnlyWhenAskedFor) {
+    for (const bool verbose : {false, true}) {
+        Desktop desktop(verbose);
+        testing::internal::CaptureStderr();
+        desktop.log(LogLevel::Debug, "Move: X= 1");
+        desktop.observe("effect", "click.mp3");
+        desktop.log(LogLevel::Warning, "Cannot write\x1b[2J");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  verbose ? "Move: X= 1\neffect click.mp3\nCannot write?[2J\n" : "Cannot write?[2J\n");
+    }
 }
 
 } // namespace
