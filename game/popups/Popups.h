@@ -21,4 +21,9 @@ inline void signalPopupClosed() {
     globals.RingIndex = PopupSignal::Closed;
 }
 
+/// An alert layer that is open hands its scene back itself when it closes.
+inline bool isAlertOpen() {
+    return globals.AlertIndexEx != AlertKind::None;
+}
+
 } // namespace game

@@ -20,7 +20,8 @@ bool isOpen() {
 
 void handBack() {
     globals.AlertIndex = PosterMode::None;
-    signalPopupClosed();
+    if (!isAlertOpen())
+        signalPopupClosed();
 }
 
 } // namespace
@@ -119,7 +120,7 @@ void RingAlert::onwebClose() {
 }
 
 void RingAlert::onwebCloseDelay() {
-    globals.isWebPosterLoaded = WebPopupState::Closed;
+    globals.isWebPosterLoaded = isAlertOpen() ? WebPopupState::Idle : WebPopupState::Closed;
     dismiss();
 }
 

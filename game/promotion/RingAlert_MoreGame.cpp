@@ -35,13 +35,14 @@ bool isOpen() {
 
 void handBack() {
     globals.AlertIndex_MoreGame = MoreGamesMode::None;
-    signalPopupClosed();
+    if (!isAlertOpen())
+        signalPopupClosed();
 }
 
 void handBackAsClosed() {
     handBack();
-    // A poster that is still up keeps the title waiting until it closes itself.
-    if (globals.isWebPosterLoaded != WebPopupState::PosterOnScreen)
+    // A poster or an alert that is still up keeps the title waiting until it closes itself.
+    if (globals.isWebPosterLoaded != WebPopupState::PosterOnScreen && !isAlertOpen())
         globals.isWebPosterLoaded = WebPopupState::Closed;
 }
 

@@ -146,6 +146,27 @@ TEST_F(Promotion, KeepsTheTitleWaitingWhenTheHiddenMoreGamesListFailsUnderIt) {
     EXPECT_TRUE(titleTakesTouches(*game));
 }
 
+TEST_F(Promotion, LeavesTheTitleToAnAlertWhenTheHiddenMoreGamesListFailsUnderIt) {
+    server.answer(posters.path, {.status = 404});
+    server.answer(moreGames.path, {.status = 500, .delivery = Held});
+    launch();
+    game->waitsForAnswers = false;
+    ASSERT_TRUE(eventually([&] {
+        game->wait(frameInterval);
+        return !game->heard("log onHttpRequestCompleted - Response failed").empty();
+    }));
+    game->wait(untilTitleIsReady);
+    game->back();
+    server.release();
+    game->waitsForAnswers = true;
+    game->wait(1_s);
+    ASSERT_EQ(game->heard("log onHttpRequestCompleted - Response failed").size(), 2);
+    EXPECT_FALSE(titleTakesTouches(*game));
+    game->child.tap("BT_No");
+    game->wait(0.5_s);
+    EXPECT_TRUE(titleTakesTouches(*game));
+}
+
 class SlowWebPoster : public WebPoster {
 protected:
     void SetUp() override {
@@ -182,6 +203,17 @@ TEST_F(SlowWebPoster, LeavesTapsToAnAlertThatIsOpen) {
     EXPECT_FALSE(game->shows("Alert_Exit"));
     EXPECT_FALSE(titleTakesTouches(*game)) << "the poster is still up";
     closePopup();
+    EXPECT_TRUE(titleTakesTouches(*game));
+}
+
+TEST_F(SlowWebPoster, ClosedUnderAnAlertLeavesTheTitleToThatAlert) {
+    game->back();
+    letItArrive();
+    closePopup();
+    EXPECT_TRUE(game->shows("Alert_Exit"));
+    EXPECT_FALSE(titleTakesTouches(*game));
+    game->child.tap("BT_No");
+    game->wait(0.5_s);
     EXPECT_TRUE(titleTakesTouches(*game));
 }
 
