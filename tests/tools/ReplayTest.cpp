@@ -84,6 +84,8 @@ TEST_F(Replay, RefusesABadCommandLine) {
                         {"-", "-"},
                         {"-", "--seed"},
                         {"--seed", "x", "-"},
+                        {"--seed", "-1", "-"},
+                        {"--seed", "4294967296", "-"},
                         {"--size", "0x0", "-"},
                         {folder.path / "no such script"}}) {
         words.insert(words.begin(), program);

@@ -1,6 +1,7 @@
 #include "engine/platform/Log.h"
 #include "tools/harness/Script.h"
 
+#include <charconv>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -28,9 +29,10 @@ Vec2 parseSize(const std::string& text) {
 }
 
 uint32_t parseSeed(const std::string& text) {
-    unsigned long seed = 0;
-    if (char extra; std::sscanf(text.c_str(), "%lu%c", &seed, &extra) != 1)
-        throw std::runtime_error("a seed is a whole number, not " + text);
+    uint32_t seed = 0;
+    const char* end = text.data() + text.size();
+    if (std::from_chars(text.data(), end, seed) != std::from_chars_result{end, {}})
+        throw std::runtime_error("a seed is a whole number from 0 to 4294967295, not " + text);
     return seed;
 }
 
