@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 #include "game/core/AdmobHelper.h"
 #include "game/popups/Popups.h"
+#include "game/promotion/RingAlert_MoreGame.h"
 
 namespace game {
 namespace {
@@ -16,12 +17,6 @@ bool isWide(Vec2 size) {
 
 bool isOpen() {
     return globals.AlertIndex == PosterMode::Open;
-}
-
-void handBack() {
-    globals.AlertIndex = PosterMode::None;
-    if (!isAlertOpen())
-        signalPopupClosed();
 }
 
 } // namespace
@@ -120,8 +115,18 @@ void RingAlert::onwebClose() {
 }
 
 void RingAlert::onwebCloseDelay() {
-    globals.isWebPosterLoaded = isAlertOpen() ? WebPopupState::Idle : WebPopupState::Closed;
+    globals.isWebPosterLoaded = isAnotherPopupUp() ? WebPopupState::Idle : WebPopupState::Closed;
     dismiss();
+}
+
+bool RingAlert::isAnotherPopupUp() {
+    return isAlertOpen() || (parent() && RingAlert_MoreGame::isShownIn(*parent()));
+}
+
+void RingAlert::handBack() {
+    globals.AlertIndex = PosterMode::None;
+    if (!isAnotherPopupUp())
+        signalPopupClosed();
 }
 
 void RingAlert::dismiss() {

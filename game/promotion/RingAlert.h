@@ -24,6 +24,9 @@ private:
     void generatePosterImage() const;
     void onwebClose();
     void onwebCloseDelay();
+    /// Another popup that is still up hands the title back itself when it closes.
+    bool isAnotherPopupUp();
+    void handBack();
     void dismiss();
     std::string cacheFile() const { return format("webPoster%d.png", slot); }
 

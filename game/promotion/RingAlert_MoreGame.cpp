@@ -85,6 +85,12 @@ RingAlert_MoreGame::RingAlert_MoreGame() {
     }
 }
 
+bool RingAlert_MoreGame::isShownIn(Node& scene) {
+    return std::ranges::any_of(scene.inDrawingOrder(), [](const Node* node) {
+        return dynamic_cast<const RingAlert_MoreGame*>(node) && node->visible && node->isLive();
+    });
+}
+
 void RingAlert_MoreGame::connect() {
     connectingLayer = &add<Layer>({.z = 15});
     connectingLayer->add<Sprite>("web_connecting_alert.png", grid.fullScreen(0, 145));

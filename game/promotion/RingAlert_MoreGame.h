@@ -11,6 +11,9 @@ class RingAlert_MoreGame : public GridLayer {
 public:
     RingAlert_MoreGame();
 
+    /// Whether `scene` shows one that has not closed yet.
+    static bool isShownIn(Node& scene);
+
     void onTouchesMoved(Vec2 touchPoint) override { logMove(touchPoint); }
 
 private:

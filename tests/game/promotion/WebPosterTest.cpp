@@ -1,3 +1,4 @@
+#include "game/core/GameGlobals.h"
 #include "tests/game/promotion/Promotion.h"
 
 namespace tests {
@@ -214,6 +215,22 @@ TEST_F(SlowWebPoster, ClosedUnderAnAlertLeavesTheTitleToThatAlert) {
     EXPECT_FALSE(titleTakesTouches(*game));
     game->child.tap("BT_No");
     game->wait(0.5_s);
+    EXPECT_TRUE(titleTakesTouches(*game));
+}
+
+TEST_F(SlowWebPoster, ClosedOverTheMoreGamesLeavesTheTitleToThem) {
+    ASSERT_TRUE(eventually([&] {
+        game->wait(frameInterval);
+        return ::game::globals.isLoadedAllImageFromServer;
+    }));
+    openMoreGames();
+    letItArrive();
+    ASSERT_TRUE(game->shows("web_poster"));
+    closePopup();
+    ASSERT_TRUE(game->shows("web_moregameAlert"));
+    game->back();
+    EXPECT_FALSE(game->shows("Alert_Exit")) << "the title's menu is still off";
+    closePopup();
     EXPECT_TRUE(titleTakesTouches(*game));
 }
 
