@@ -107,6 +107,14 @@ void StepScreen::onTouchesEnded(Vec2) {
         letGo().onMiss();
 }
 
+// The finger that held it lifted while the popup had the touches, so nobody heard it go.
+void StepScreen::checkSchedule() {
+    const bool popupHasClosed = globals.RingIndex == PopupSignal::Closed;
+    GameScreen::checkSchedule();
+    if (popupHasClosed && pickedItem)
+        letGo().onMiss();
+}
+
 StepScreen::Item StepScreen::letGo() {
     TouchStatus(false);
     pickHint.visible = false;

@@ -89,6 +89,7 @@ protected:
     Sprite& dropTarget;
 
 private:
+    void checkSchedule() override;
     HintHand& addHand();
     static void onFeedBackSound();
     void addFireworks();

@@ -55,6 +55,25 @@ TEST(StepFrame, TheBackKeyOpensOneExitAlertAndItsCloseHandsTheStepBack) {
     EXPECT_TRUE(game.child.finishScene());
 }
 
+TEST(StepFrame, WhatWasHeldWhenTheExitAlertOpenedGoesHomeWhenItCloses) {
+    const std::string pot = "scene1_pot_2.png";
+    Game game;
+    game.enter("4");
+    ASSERT_TRUE(waitFor(game, takesTouches));
+    grab(game, pot);
+    game.move({600, 400});
+    game.back();
+    game.up();
+    EXPECT_TRUE(holds(game, at(pot, {600, 400})));
+
+    game.child.tap("web_close.png");
+    ASSERT_TRUE(waitFor(game, at("scene1_pot_1.png", {818, 147}), 1.5_s));
+    EXPECT_TRUE(waitFor(game, bobsAt({813, 330}), 1_s));
+    EXPECT_TRUE(waitFor(game, takesTouches, 1_s));
+    carry(game, pot, {366, 164});
+    EXPECT_TRUE(waitFor(game, praise, 1_s));
+}
+
 TEST(StepFrame, LogsEveryMoveOnTheScreenAndInTheStepsOwnSpace) {
     Game game({.size = {2048, 1536}});
     for (const auto& [step, second] : {std::pair{"1", "log Move: X1= -"},
