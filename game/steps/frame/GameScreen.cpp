@@ -22,18 +22,21 @@ Action GameScreen::touches(bool on) {
 void GameScreen::checkSchedule() {
     if (globals.RingIndex == PopupSignal::Closed) {
         globals.RingIndex = PopupSignal::Idle;
+        waitingForPopup = false;
         TouchStatus(true);
     }
 }
 
 void GameScreen::openAlert(AlertKind kind, const Pose& place) {
     TouchStatus(false);
+    waitingForPopup = true;
     globals.AlertIndexEx = kind;
     adopt(RingAlertExtra::create(), place);
 }
 
 Node& GameScreen::openMoreGamesPopup() {
     TouchStatus(false);
+    waitingForPopup = true;
     globals.AlertIndex_MoreGame = MoreGamesMode::Open;
     return add<RingAlert_MoreGame>(popup::moreGames);
 }

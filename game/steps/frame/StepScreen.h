@@ -39,6 +39,7 @@ public:
         Callback onMiss;
     };
 
+    void TouchStatus(bool on) override;
     void ToolEntry();
     virtual void HandIndication();
 

@@ -55,6 +55,28 @@ TEST(StepFrame, TheBackKeyOpensOneExitAlertAndItsCloseHandsTheStepBack) {
     EXPECT_TRUE(game.child.finishScene());
 }
 
+TEST(StepFrame, AnAlertKeepsTheTouchesThatAQuickPourBringsBackEarly) {
+    constexpr Vec2 overPot{508, 315};
+    Game game;
+    game.enter("2");
+    carry(game, "scene1_jug.png", overPot);
+    ASSERT_TRUE(waitFor(game, takesTouches));
+    grab(game, "bowl2.png");
+    dropAt(game, overPot);
+    ASSERT_TRUE(waitFor(game, takesTouches, 1.1_s));
+    game.back();
+    ASSERT_TRUE(waitFor(game, at("bowl1.png", workSpot({819, 141}, 391)), 10_s));
+    game.wait(1.5_s);
+
+    EXPECT_FALSE(holds(game, takesTouches)) << "the butter waits under the alert";
+    game.back();
+    EXPECT_THAT(game.child.findAll("Alert_Exit.png"), SizeIs(1));
+    game.child.tap("web_close.png");
+    ASSERT_TRUE(waitFor(game, takesTouches, 1_s));
+    carry(game, "bowl1.png", overPot);
+    EXPECT_TRUE(waitFor(game, praise, 4_s));
+}
+
 TEST(StepFrame, WhatWasHeldWhenTheExitAlertOpenedGoesHomeWhenItCloses) {
     const std::string pot = "scene1_pot_2.png";
     Game game;
