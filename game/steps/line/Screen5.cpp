@@ -5,6 +5,9 @@ namespace {
 
 constexpr Seconds potRide = 2.48_s;
 constexpr Seconds mouldRide = 8.63_s;
+constexpr float pourTilt = 50;
+/// Of the pour stream's height, from its bottom: just under the lip of the tilted pot, and above the hopper's rim.
+constexpr float streamCut = 0.6f;
 
 } // namespace
 
@@ -13,7 +16,9 @@ Screen5::Screen5()
                  {.step = 2}) {
     hopper.add<Sprite>("screen5_machine_front.png", {{174, 260}});
     add<Sprite>("screen7_top_belt.png", grid.stretched(512, 740, 4));
-    pourStream.run(forever(animate(0.1_s, frames("screen5_flour_animation%d.png", 2))));
+    pourStream.from = pourStreamInHopper.to = streamCut;
+    for (Band* band : {&pourStream, &pourStreamInHopper})
+        band->run(forever(animate(0.1_s, frames("screen5_flour_animation%d.png", 2))));
     batterStream.run(forever(animate(0.3_s, frames("screen5_ani_floor%d.png", 2))));
     pickHint.bobUnseen(grid(512, 585));
 }
@@ -67,12 +72,23 @@ void Screen5::putPotBack() {
 
 void Screen5::pourPot() {
     pot.setPosition(grid(336, 615));
-    pot.run(sequence(rotateTo(0.5_s, 50), wait(5.1_s), hide()));
+    pot.run(sequence(rotateTo(0.5_s, pourTilt), wait(5.1_s), hide()));
+    placeStreamInHopper();
     potBatter.run(after(1_s, scaleTo(5_s, 0)));
     hopperContent.run(scaleTo(5_s, 1));
     hopper.run(after(5.6_s, moveBy(1_s, grid(0, 110))));
+    pourStreamInHopper.run(after(0.5_s, show(), wait(5_s), hide()));
     pourStream.run(after(0.5_s, show(), DelaySound(sound::pouring), wait(5_s), hide(), DelaySound(sound::silence),
                          praiseAndMoveOn(hopper)));
+}
+
+void Screen5::placeStreamInHopper() {
+    const Sprite& front = pot.potFront;
+    const Transform tiltedFront = Transform::placing(front.position, front.scale, pourTilt, front.size * front.anchor);
+    // The pot stands on the scene layer, whose space is the screen's.
+    pourStreamInHopper.position = hopper.fromScreen(tiltedFront(pourStream.position));
+    pourStreamInHopper.scale = {front.scale.x / hopper.scale.x, front.scale.y / hopper.scale.y};
+    pourStreamInHopper.rotation = pourStream.rotation + pourTilt;
 }
 
 void Screen5::changeMoulds() {

@@ -29,6 +29,18 @@ private:
         std::array<Sprite*, 2> halves() const { return {&mouldBack, &mouldFront}; }
     };
 
+    /// Draws only a band of its picture, as shares of its height from the bottom.
+    class Band : public Sprite {
+    public:
+        using Sprite::Sprite;
+
+        float from = 0;
+        float to = 1;
+
+    protected:
+        Rect shownPart() const override { return {{0, from}, {1, to}}; }
+    };
+
     void enterStage() override;
     void pointAtTask() override;
     const Node& workSprite() const override { return hopper; }
@@ -36,6 +48,8 @@ private:
     RidingMould& mouldOf(int stage) { return moulds.at(stage - FirstMould); }
     void bringPot();
     void pourPot();
+    /// Where the stream on the tilted pot would fall, so that the two bands meet.
+    void placeStreamInHopper();
     void putPotBack();
     void changeMoulds();
     void sendLastMould();
@@ -45,13 +59,16 @@ private:
 
     Pot pot{*this, {grid(-149, 247), 0.7f * grid.minScale, 5}};
     Sprite& potBatter = pot.addBatter("scene3_flour_poring.png", opaque);
-    Sprite& pourStream =
-        pot.potFront.add<Sprite>("screen5_flour_animation1.png", hidden({.position = {361, 186}, .rotation = -50}));
+    // The pot's stream is cut in two a little below the tilted pot's lip: above the cut it fills the pot's mouth
+    // over the pot, below it falls inside the hopper, between its halves, where the bowl's rim passes in front of it.
+    Band& pourStream =
+        pot.potFront.add<Band>("screen5_flour_animation1.png", hidden({.position = {361, 186}, .rotation = -50}));
     LeverSwitch& leverSwitch = add<LeverSwitch>(grid.uniform(265, 445));
     std::array<RidingMould, 3> moulds{addMould(1, {518, 235}), addMould(2, {515, 225}), addMould(3, {519, 215})};
     Sprite& hopper = add<Sprite>("screen5_machine_back.png", grid.uniform(514, 670, 3));
     Sprite& hopperContent =
         hopper.add<Sprite>("screen5_machine_flour.png", {.position = {174, 146}, .scale = 0, .anchor = bottomCentre});
+    Band& pourStreamInHopper = hopper.add<Band>("screen5_flour_animation1.png", hidden({}));
     Sprite& batterStream = hopper.add<Sprite>("screen5_ani_floor1.png", hidden({.position = {174, -52}, .z = -1}));
 };
 

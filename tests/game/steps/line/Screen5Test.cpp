@@ -6,6 +6,27 @@ namespace {
 const std::string pot = "scene1_pot_2.png";
 const std::string hopper = "screen5_machine_back.png";
 const std::string hopperBatter = "screen5_machine_flour.png";
+const std::string hopperFront = "screen5_machine_front.png";
+const std::string pourStream = "screen5_flour_animation";
+
+/// The pot's stream falls between the hopper's halves, and the part of it that is drawn over the front, so that it
+/// can fill the pot's mouth, ends above the bowl's rim, which runs across the middle of the front, where the part
+/// inside begins.
+Sign pouredInsideTheHopper() {
+    return {"poured inside the hopper", [](const Game& game, Seconds) {
+                const std::vector<SeenSprite> seen = game.child.findAll("");
+                const auto front = std::ranges::find(seen, hopperFront, &SeenSprite::picture);
+                const auto isStream = [](const SeenSprite& it) { return it.picture.starts_with(pourStream); };
+                const auto inside = std::ranges::find_if(seen.begin(), front, isStream);
+                const auto over = std::ranges::find_if(front, seen.end(), isStream);
+                if (front == seen.end() || inside == front || over == seen.end())
+                    return false;
+                const float cut = over->centre.y - over->size.y / 2;
+                return cut >= front->centre.y && std::abs(inside->centre.y + inside->size.y / 2 - cut) < 0.01f &&
+                       std::abs(inside->centre.x - over->centre.x) < 0.01f &&
+                       std::ranges::count_if(front, seen.end(), isStream) == 1;
+            }};
+}
 
 class Step5 : public OnEveryScreen {
 protected:
@@ -56,10 +77,11 @@ TEST_P(Step5, PoursThePotIntoTheHopperAndFillsThreeMoulds) {
     game.move({387, 500});
     expectTimeline(game, {{0_s, at(pot, {336, 615})},
                           {0_s, gone(hand)},
-                          {0.5_s, shown("screen5_flour_animation")},
+                          {0.5_s, shown(pourStream)},
+                          {0.5_s, pouredInsideTheHopper()},
                           {0.5_s, "loop pour_milk.mp3"},
                           {5_s, scaled(hopperBatter, 1)},
-                          {5.5_s, gone("screen5_flour_animation")},
+                          {5.5_s, gone(pourStream)},
                           {5.5_s, "effects stop"},
                           {5.5_s, praise},
                           {5.6_s, gone(pot)}});
