@@ -27,7 +27,7 @@ protected:
     /// Where a point of a sweep stands on the screen.
     virtual Vec2 sweepPoint(Vec2 point) const { return grid(point); }
 
-    SelectionBoard& selectionLayer = add<SelectionBoard>(hidden({.scale = 0, .z = 51}));
+    SelectionBoard& selectionLayer = add<SelectionBoard>(hidden({.z = 51}));
 
 private:
     bool isMenuBlocked() const override { return selectionLayer.visible; }

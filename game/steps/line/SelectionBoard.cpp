@@ -4,8 +4,16 @@
 
 namespace game {
 
+namespace {
+
+constexpr Seconds popping = 0.5_s;
+
+} // namespace
+
 SelectionBoard::SelectionBoard() {
+    // Only the board pops in and out: the dim covers the whole screen for as long as the board shows.
     add<Sprite>("black_iamge.png", grid.fullScreen());
+    boardSprite.scale = 0;
     for (const Vec2 point : {Vec2{126, 335}, {355, 335}, {236, 219}, {126, 101}, {355, 101}})
         thumbnailBases.push_back(&boardSprite.add<Sprite>("screen7_thumb_base.png", {point}));
 }
@@ -18,7 +26,8 @@ void SelectionBoard::open(Offer offer, Action whenOpen) {
             &base->add<Sprite>(format(offer.thumbnails, choice++), {base->centre(), offer.thumbnailScale}));
     openOffer = std::move(offer);
     visible = true;
-    run(sequence(scaleTo(0.5_s, 1), std::move(whenOpen)));
+    boardSprite.run(scaleTo(popping, grid.minScale));
+    run(after(popping, std::move(whenOpen)));
 }
 
 void SelectionBoard::tap(Vec2 touchPoint) {
@@ -28,7 +37,8 @@ void SelectionBoard::tap(Vec2 touchPoint) {
     const Offer offer = *std::exchange(openOffer, std::nullopt);
     play(sound::click);
     offer.onChoice(base - thumbnailBases.begin() + 1);
-    run(sequence(scaleTo(0.5_s, 0), hide(), offer.afterwards));
+    boardSprite.run(scaleTo(popping, 0));
+    run(after(popping, hide(), offer.afterwards));
 }
 
 } // namespace game

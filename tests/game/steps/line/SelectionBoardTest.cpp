@@ -6,6 +6,17 @@ namespace {
 using testing::IsEmpty;
 
 const std::string cake = "screen8_cake1.png";
+const std::string dim = "black_iamge.png";
+
+Sign dimsTheWholeScreen() {
+    return {"dims the whole screen", [](const Game& game, Seconds) {
+                const std::optional<SeenSprite> it = game.child.find(dim);
+                const auto near = [](Vec2 a, Vec2 b) {
+                    return std::abs(a.x - b.x) < 0.1f && std::abs(a.y - b.y) < 0.1f;
+                };
+                return it && near(it->centre, {512, 384}) && near(it->size, {1024, 768});
+            }};
+}
 
 class SelectionBoard : public OnEveryScreen {};
 ON_EVERY_SCREEN(SelectionBoard);
@@ -60,6 +71,20 @@ TEST_P(SelectionBoard, TakesOneChoiceEvenWhileItIsStillGrowing) {
     EXPECT_TRUE(holds(game, shown("screen7_cream2_1.png")));
     ASSERT_TRUE(playUntil(game, shown("screen8_deco")));
     EXPECT_TRUE(holds(game, shown("screen8_deco2.png")));
+}
+
+TEST_P(SelectionBoard, DimsTheWholeScreenWhileItGrowsAndShrinks) {
+    game.enter("9");
+    expectNote(game, 10, 710);
+    ASSERT_TRUE(waitFor(game, shown(dim)));
+    EXPECT_TRUE(holds(game, dimsTheWholeScreen()));
+
+    game.wait(0.6_s);
+    game.child.tap("screen9_sprinkles_thumb3.png");
+    game.wait(0.25_s);
+    EXPECT_TRUE(holds(game, shown(board)));
+    EXPECT_TRUE(holds(game, dimsTheWholeScreen()));
+    expectTimeline(game, {{0.25_s, gone(board)}, {0.25_s, gone(dim)}});
 }
 
 TEST_P(SelectionBoard, BlocksTheMenuButNotTheBackKey) {
