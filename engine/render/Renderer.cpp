@@ -44,9 +44,44 @@ Renderer::Renderer(SDL_Window& window, Vec2 visibleSize)
         throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(sdl.get(), visibleSize.x, visibleSize.y);
     SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_BLEND);
+    // Sides of a power of two are drawn one way and other sides another.
+    for (const Vec2 sides : {Vec2{3, 3}, Vec2{2, 2}, Vec2{2, 3}, Vec2{3, 2}})
+        if (const auto picture = createTexture(sides, SDL_TEXTUREACCESS_STATIC))
+            practicePictures.push_back(picture);
+    practiceTarget = createTexture({2, 2}, SDL_TEXTUREACCESS_TARGET);
+}
+
+/// A software renderer builds its code for each way of drawing when it first meets it, which can take a twentieth of
+/// a second. Meeting one more way in each of the first frames keeps that out of the middle of an animation.
+void Renderer::prepareNextWayOfDrawing() {
+    enum Kind { opaque, blended, filled, kinds };
+    const size_t ways = practicePictures.size() * 2 * 2 * kinds;
+    if (waysPrepared == ways || !practiceTarget)
+        return;
+    size_t way = waysPrepared++;
+    const auto next = [&](size_t choices) {
+        const size_t choice = way % choices;
+        way /= choices;
+        return choice;
+    };
+    const auto kind = Kind(next(kinds));
+    const bool clipped = next(2);
+    const Redirection redirection(sdl.get(), next(2) ? practiceTarget.get() : nullptr);
+    SDL_Texture* picture = practicePictures[next(practicePictures.size())].get();
+
+    const SDL_Rect corner{0, 0, 1, 1};
+    SDL_RenderSetClipRect(sdl.get(), clipped ? &corner : nullptr);
+    if (kind == filled) {
+        SDL_RenderFillRect(sdl.get(), &corner);
+    } else {
+        setBlending(picture, kind == blended);
+        SDL_RenderCopy(sdl.get(), picture, nullptr, &corner);
+    }
+    SDL_RenderSetClipRect(sdl.get(), nullptr);
 }
 
 void Renderer::draw(const Canvas& canvas) {
+    prepareNextWayOfDrawing();
     drawOver(SDL_ALPHA_OPAQUE, canvas);
 }
 

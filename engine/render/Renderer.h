@@ -23,6 +23,7 @@ public:
     Image photograph(const Canvas& canvas);
 
 private:
+    void prepareNextWayOfDrawing();
     void drawOver(uint8_t backdropAlpha, const Canvas& canvas);
     void drawQuad(const Quad& quad, SDL_Texture* level, float canvasHeight);
     void clipTo(const Rect& clip, Vec2 canvasSize);
@@ -33,6 +34,9 @@ private:
     std::shared_ptr<SDL_Texture> createTexture(Vec2 pixelSize, int access);
 
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> sdl;
+    std::vector<std::shared_ptr<SDL_Texture>> practicePictures;
+    std::shared_ptr<SDL_Texture> practiceTarget;
+    size_t waysPrepared = 0;
 };
 
 } // namespace engine
