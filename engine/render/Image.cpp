@@ -1,6 +1,7 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 #include <mutex>
@@ -88,6 +89,24 @@ void startCodecs() {
 
 } // namespace
 
+/// libpng writes every kind of PNG straight into four bytes a pixel. Through SDL_image, a picture without alpha would
+/// first be decoded to three, and for a moment take both; with a scene's backgrounds decoded at once, that is
+/// megabytes.
+std::optional<Image> Image::decodePng(std::string_view bytes) {
+    png_image file{};
+    file.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&file, bytes.data(), bytes.size()))
+        return std::nullopt;
+    file.format = PNG_FORMAT_RGBA;
+    Image image(Vec2{float(file.width), float(file.height)});
+    if (!image.pixels || !png_image_finish_read(&file, nullptr, image.pixels->pixels, image.pixels->pitch, nullptr)) {
+        png_image_free(&file);
+        return std::nullopt;
+    }
+    image.premultiply();
+    return image;
+}
+
 Image::Image(SDL_Surface* surface) : pixels(surface, SDL_FreeSurface) {}
 
 Image::Image(Vec2 size) : Image(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ABGR8888)) {}
@@ -102,10 +121,12 @@ std::optional<Image> Image::decode(std::string_view bytes, int pixelLimit) {
     const std::optional<Vec2> size = measure(bytes);
     if (!size || size->x * size->y > pixelLimit || std::max(size->x, size->y) > longestSide)
         return std::nullopt;
+    if (bytes.starts_with(pngSignature))
+        return decodePng(bytes);
     startCodecs();
     // Left to guess the format, SDL_image can be talked into another one, of a size that was never measured.
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), bytes.size());
-    SDL_Surface* decoded = bytes.starts_with(pngSignature) ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source);
+    SDL_Surface* decoded = IMG_LoadJPG_RW(source);
     SDL_RWclose(source);
     return convert(decoded);
 }
@@ -118,12 +139,16 @@ std::optional<Image> Image::convert(SDL_Surface* straight) {
         image.pixels.reset(SDL_ConvertSurfaceFormat(straight, SDL_PIXELFORMAT_ABGR8888, 0));
     if (!image.pixels)
         return std::nullopt;
-    const SDL_Surface& it = image.surface();
-    image.isOpaque = everyPixel(it, [](uint32_t pixel) { return pixel >> 24 == 255; });
-    // SDL insists on ARGB, but treats the three colours alike.
-    if (constexpr Uint32 alike = SDL_PIXELFORMAT_ARGB8888; !image.isOpaque)
-        SDL_PremultiplyAlpha(it.w, it.h, alike, it.pixels, it.pitch, alike, it.pixels, it.pitch);
+    image.premultiply();
     return image;
+}
+
+void Image::premultiply() {
+    const SDL_Surface& it = surface();
+    isOpaque = everyPixel(it, [](uint32_t pixel) { return pixel >> 24 == 255; });
+    // SDL insists on ARGB, but treats the three colours alike.
+    if (constexpr Uint32 alike = SDL_PIXELFORMAT_ARGB8888; !isOpaque)
+        SDL_PremultiplyAlpha(it.w, it.h, alike, it.pixels, it.pitch, alike, it.pixels, it.pitch);
 }
 
 void Image::trim() {

@@ -41,6 +41,9 @@ public:
 
 private:
     explicit Image(SDL_Surface* surface);
+    static std::optional<Image> decodePng(std::string_view bytes);
+    /// Of pixels whose alpha is straight, as decoders leave them.
+    void premultiply();
 
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels;
 };

@@ -1,5 +1,7 @@
 #include "tests/support/Pictures.h"
 
+#include <png.h>
+
 namespace tests {
 namespace {
 
@@ -34,6 +36,43 @@ TEST(Image, OnlySoundPicturesOfASensibleSizeDecode) {
     for (const auto& [name, bytes] : files)
         EXPECT_FALSE(Image::decode(bytes, pixelLimit).has_value()) << name;
     EXPECT_FALSE(Image::decode(png({20'000, 1}, ink::red)).has_value()) << "too long for a texture";
+}
+
+/// A PNG file of one row, with the channels that `format` names for each pixel.
+std::string pngOfRow(png_uint_32 format, const std::vector<png_byte>& channels) {
+    png_image file{};
+    file.version = PNG_IMAGE_VERSION;
+    file.width = channels.size() / PNG_IMAGE_PIXEL_SIZE(format);
+    file.height = 1;
+    file.format = format;
+    png_alloc_size_t size = 0;
+    png_image_write_to_memory(&file, nullptr, &size, false, channels.data(), 0, nullptr);
+    std::string bytes(size, 0);
+    EXPECT_TRUE(png_image_write_to_memory(&file, bytes.data(), &size, false, channels.data(), 0, nullptr));
+    return bytes;
+}
+
+TEST(Image, EveryKindOfPngDecodesToPremultipliedColours) {
+    const struct {
+        std::string name;
+        std::string file;
+        Pixel left, right;
+        bool isOpaque;
+    } cases[] = {
+        {"colour", pngOfRow(PNG_FORMAT_RGB, {255, 0, 0, 0x33, 0x66, 0x99}), ink::red, 0xff336699, true},
+        {"colour and alpha", pngOfRow(PNG_FORMAT_RGBA, {255, 255, 255, 128, 0, 0, 255, 0}), 0x80808080, ink::none,
+         false},
+        {"grey", pngOfRow(PNG_FORMAT_GRAY, {0x40, 255}), 0xff404040, ink::white, true},
+        {"grey and alpha", pngOfRow(PNG_FORMAT_GA, {255, 128, 0, 255}), 0x80808080, ink::black, false},
+    };
+    for (const auto& [name, file, left, right, isOpaque] : cases) {
+        const std::optional<Image> image = Image::decode(file);
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->size(), (Vec2{2, 1})) << name;
+        EXPECT_THAT(pixelAt(*image, {0.5, 0.5}), LooksLike(left)) << name;
+        EXPECT_THAT(pixelAt(*image, {1.5, 0.5}), LooksLike(right)) << name;
+        EXPECT_EQ(image->isOpaque, isOpaque) << name;
+    }
 }
 
 TEST(Image, ADrawingInTheCommentOfABrokenJpegIsNotDecoded) {
