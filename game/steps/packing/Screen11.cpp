@@ -13,13 +13,18 @@ Screen11::Screen11() : StepScreen({.background = nullptr, .banner = BannerMode::
 }
 
 void Screen11::layOutRoad() {
+    // The rest of the road is decoded only once the packing scene has gone, so that the two never take memory at once.
+    panorama.run(
+        after(3_s, call([this] { addRestOfRoad(); }), moveTo(14_s, grid(-6657, 384), easeInOut(2)), touches(true)));
+}
+
+void Screen11::addRestOfRoad() {
     constexpr float panelWidth = 1536;
     for (int number = 2; number <= 5; ++number)
         panels.push_back(
             &panorama.add<Sprite>(format("screen_11_bg%d.png", number), {{panelWidth * (number - 0.5f), 384}}));
     // The scroll goes one point past the end of the road, which would show as a black line.
     panels.back()->scale.x = (panelWidth + 2) / panelWidth;
-    panorama.run(after(3_s, moveTo(14_s, grid(-6657, 384), easeInOut(2)), touches(true)));
 }
 
 void Screen11::drive() {
@@ -33,6 +38,7 @@ void Screen11::drive() {
 void Screen11::endGame() {
     openAlert(AlertKind::LastScreen, popup::endOfStep);
     // The road that has been passed makes room for the intro.
+    panorama.setTexture(nullptr);
     for (Sprite* passed : std::span(panels).first(panels.size() - 1))
         passed->setTexture(nullptr);
     textures().purge();

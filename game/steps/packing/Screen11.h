@@ -16,6 +16,7 @@ public:
 
 private:
     void layOutRoad();
+    void addRestOfRoad();
     void drive();
     void endGame();
 
