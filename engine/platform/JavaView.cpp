@@ -25,12 +25,10 @@ std::string bytesOf(JNIEnv* env, jbyteArray array) {
     return bytes;
 }
 
-/// Having seen one picture's pixels freed, malloc would keep blocks of that size for good, on each decoding thread;
-/// and every such thread would keep an arena of its own, with what was freed in it.
+/// Having seen one picture's pixels freed, malloc would keep blocks of that size for good, on each decoding thread.
 void returnPicturesToTheSystem() {
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
-    mallopt(M_ARENA_MAX, 2);
 }
 
 void guarded(JNIEnv* env, const Callback& work) {
