@@ -90,7 +90,7 @@ int main(int count, char** words) try {
     if (count < 2 || count > 3 || favourite < 1 || favourite > 5)
         throw std::runtime_error("usage: tour FOLDER [CHOICE from 1 to 5]");
     std::filesystem::create_directories(words[1]);
-    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1920, 1080}})
+    for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1920, 1080}, Vec2{2400, 1080}})
         tour(screen, favourite, words[1]);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "tour: %s\n", error.what());
