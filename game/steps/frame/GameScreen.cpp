@@ -27,11 +27,15 @@ void GameScreen::checkSchedule() {
     }
 }
 
+// One selector serves every alert, so one that is still up, even one that is closing, makes way for the new one
+// and hands nothing back: the end of the game opens its alert by itself, over whatever the back key opened.
 void GameScreen::openAlert(AlertKind kind, const Pose& place) {
+    if (const std::shared_ptr<Node> earlier = openedAlert.lock(); earlier && earlier->isLive())
+        earlier->removeFromParent();
     TouchStatus(false);
     waitingForPopup = true;
     globals.AlertIndexEx = kind;
-    adopt(RingAlertExtra::create(), place);
+    openedAlert = adopt(RingAlertExtra::create(), place).watch();
 }
 
 Node& GameScreen::openMoreGamesPopup() {

@@ -31,6 +31,7 @@ protected:
 
 private:
     std::vector<std::shared_ptr<Texture>> upcoming;
+    std::weak_ptr<Node> openedAlert;
     bool waitingForPopup = false;
 };
 

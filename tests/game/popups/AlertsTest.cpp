@@ -1,5 +1,6 @@
 #include "game/core/BuildSettings.h"
 #include "game/core/NativeEntryPoints.h"
+#include "tests/support/Cooking.h"
 #include "tests/support/Popups.h"
 
 namespace tests {
@@ -168,13 +169,23 @@ TEST_P(LastAlert, ResetsTheProgressOffersARatingAndLeadsHome) {
     EXPECT_THAT(storePages(game), ElementsAre(storeGamePageURL));
 }
 
-TEST_P(LastAlert, AndAnExitAlertUnderItEachKeepTheirOwnButtons) {
+TEST_P(LastAlert, TakesThePlaceOfAnExitAlertThatIsStillOpen) {
     pressBack();
-    game.wait(3_s);
-    ASSERT_TRUE(game.shows("Alert_Exit.png") && game.shows("Alert_Last_Screen"));
-    game.child.tap("web_close");
-    game.wait(0.5_s);
-    EXPECT_FALSE(game.shows("Alert_Exit.png"));
+    const Vec2 notNow = game.child.find("BT_not_now").value().centre;
+    const Vec2 close = game.child.find("web_close").value().centre;
+    expectTimeline(game, {{0.5_s, shown("Alert_Last_Screen")}, {0.5_s, gone("Alert_Exit.png")}});
+    EXPECT_EQ(game.child.findAll("black_screen").size(), 1);
+
+    game.wait(1.5_s);
+    for (const auto& [button, place] : {std::pair{"close", close}, {"not now", notNow}}) {
+        game.tap(place);
+        game.wait(0.5_s);
+        game.back();
+        game.wait(0.1_s);
+        EXPECT_THAT(game.heard("scene"), IsEmpty()) << button;
+        EXPECT_FALSE(game.shows("Alert_Exit")) << button;
+        EXPECT_FALSE(holds(game, takesTouches)) << button;
+    }
     game.child.tap("BT_Home");
     game.wait(1.5_s);
     EXPECT_EQ(game.scene(), "Splash");

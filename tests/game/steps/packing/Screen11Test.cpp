@@ -38,11 +38,14 @@ TEST_P(Step11, HeedsTheBackKeyOnlyOnceTheTruckHasArrived) {
     EXPECT_FALSE(game.shows(exitAlert));
     game.wait(0.2_s);
     game.back();
-    game.wait(2_s);
-    EXPECT_TRUE(holds(game, stacked({exitAlert, lastAlert})));
+    game.wait(1.8_s);
+    ASSERT_TRUE(game.child.tap("web_close.png"));
 
-    game.child.tap("web_close.png");
-    expectTimeline(game, {{0.25_s, gone(exitAlert)}});
+    // The end comes while the alert is closing, and the alert makes way for it without handing touches back.
+    game.wait(0.5_s);
+    game.back();
+    game.wait(0.1_s);
+    EXPECT_TRUE(game.shows(lastAlert) && !game.shows(exitAlert));
     EXPECT_TRUE(game.child.finishScene());
     EXPECT_EQ(game.scene(), "Splash");
 }
