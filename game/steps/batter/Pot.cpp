@@ -28,9 +28,19 @@ void Pot::setPosition(Vec2 position) {
     potBack.position = potFront.position = position;
 }
 
-void Pot::run(const Action& action) {
-    potBack.run(action);
-    potFront.run(action);
+void Pot::run(Action action) {
+    potBack.run([this, action = std::move(action)](Playback& playback) {
+        const bool isDone = action(playback);
+        keepFrontToBack();
+        return isDone;
+    });
+}
+
+void Pot::keepFrontToBack() {
+    potFront.position = potBack.position;
+    potFront.scale = potBack.scale;
+    potFront.rotation = potBack.rotation;
+    potFront.visible = potBack.visible;
 }
 
 } // namespace game

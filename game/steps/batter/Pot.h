@@ -20,8 +20,11 @@ public:
     /// Back to where it stood, after a miss.
     void glideBack(Vec2 home);
     void setPosition(Vec2 position);
-    /// On both halves.
-    void run(const Action& action);
+    /// Plays on the back half, and the front half keeps to it, so that what the action calls is called once.
+    void run(Action action);
+
+private:
+    void keepFrontToBack();
 };
 
 } // namespace game
