@@ -26,7 +26,8 @@ private:
 
     const Vec2 potHome = grid(818, 147);
 
-    Pot pot{*this, {grid(600, 147) + Vec2{818, 0}, grid.minScale, 3}};
+    /// Out of sight to the right, as far beyond the edge as on a 4:3 screen for its size.
+    Pot pot{*this, {grid(1024, 147) + Vec2{394 * grid.minScale, 0}, grid.minScale, 3}};
     std::vector<Sprite*> potContents{
         &pot.potBack.add<Sprite>("scene3_flour_pot.png", {{153, 154}}),
         &pot.potBack.add<Sprite>("scene3_soda_pot.png", {.position = {155, 165}, .scale = 0.5}),
