@@ -5,6 +5,8 @@ namespace {
 
 constexpr Sound runningSound{"machine_stir.mp3", true};
 
+constexpr Vec2 mixerSpot{310, 313};
+
 // The knob follows a finger that is strictly between these.
 constexpr float trackLeft = 187;
 constexpr float trackRight = 295;
@@ -16,8 +18,8 @@ Action BladeAction() {
 } // namespace
 
 SlideKnobMixer::SlideKnobMixer(StepScreen& step, Node& parent, Look look)
-    : mixer(parent.add<Sprite>("scene2_mixer.png", step.grid.uniform(310, 313, 3))), step(step), look(std::move(look)) {
-}
+    : mixer(parent.add<Sprite>("scene2_mixer.png", step.grid.uniform(mixerSpot.x, mixerSpot.y, 3))), step(step),
+      look(std::move(look)) {}
 
 void SlideKnobMixer::offerStart() {
     offer(Phase::ReadyToStart, 240, 367);
@@ -30,7 +32,8 @@ void SlideKnobMixer::offerStop() {
 void SlideKnobMixer::offer(Phase task, float fromX, float toX) {
     phase = task;
     disarm(mixerKnob);
-    step.handHint.swipe(step.grid(fromX, 598), step.grid(toX, 598));
+    // Along the knob's track, which keeps its proportions with the mixer on a wide screen.
+    step.handHint.swipe(step.grid.workSpot({fromX, 598}, mixerSpot.x), step.grid.workSpot({toX, 598}, mixerSpot.x));
 }
 
 void SlideKnobMixer::onTouchesBegan(Vec2 touchPoint) {

@@ -73,6 +73,27 @@ TEST_P(Step4, MixesThePotsContentsIntoBatter) {
     expectNextToOpen(game, "Screen5");
 }
 
+TEST_P(Step4, ThePotSlidesInFromOutOfSightOnceTheNoteHasGone) {
+    const Seconds start = game.now();
+    ASSERT_TRUE(waitFor(game, shown(pot)));
+    EXPECT_GT(game.now() - start, 5_s);
+    EXPECT_GT(game.child.find(pot)->centre.x, 1024) << "only its left side shows";
+}
+
+TEST_P(Step4, TheSwipeHintRunsAlongTheKnobsTrack) {
+    const auto trackPoint = [](float x) { return workSpot({x, 598}, 310).x; };
+    carry(game, pot, underMixer);
+    const auto [right, rightEnd] = nextSwipe(game);
+    EXPECT_NEAR(right, trackPoint(240), 3.2);
+    EXPECT_NEAR(rightEnd, trackPoint(367), 3.2);
+
+    ASSERT_TRUE(waitFor(game, takesTouches));
+    slideKnobTo(game, 290);
+    const auto [left, leftEnd] = nextSwipe(game);
+    EXPECT_NEAR(left, trackPoint(367), 3.2);
+    EXPECT_NEAR(leftEnd, trackPoint(240), 3.2);
+}
+
 TEST_P(Step4, TheKnobKeepsToItsTrackAndEachStopActsOnlyInItsTurn) {
     ASSERT_TRUE(waitFor(game, takesTouches));
     slideKnobTo(game, 290);
