@@ -30,7 +30,8 @@ void Conveyor::addStrip(const char* picture, float y, float direction) {
 void Conveyor::movePlatform() {
     if (!beltRunning)
         return;
-    travel = std::fmod(travel + beltStep, size.x);
+    // Whatever rides on the belt is carried across the stretched grid, so the belt is stretched with it.
+    travel = std::fmod(travel + beltStep * grid.scaleX, size.x);
     for (const auto& [leading, trailing, direction] : strips) {
         leading.position.x = centre().x + direction * travel;
         trailing.position.x = leading.position.x - direction * size.x;

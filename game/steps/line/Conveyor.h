@@ -7,7 +7,7 @@ namespace game {
 /// The belt along the bottom of steps 5 to 10.
 class Conveyor : public GridLayer {
 public:
-    /// `beltStep` is in points of the screen a frame.
+    /// `beltStep` is in points of the design grid a frame.
     explicit Conveyor(float beltStep);
 
     bool beltRunning = false;

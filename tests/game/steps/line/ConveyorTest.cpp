@@ -19,7 +19,7 @@ protected:
 };
 ON_EVERY_SCREEN(Conveyor);
 
-TEST_P(Conveyor, MovesItsStripsByTheSameScreenPointsOnAnyScreen) {
+TEST_P(Conveyor, MovesItsStripsByTheSamePointsOfTheGridOnAnyScreen) {
     for (const auto& [step, pointsPerFrame] : {std::pair{"5", 2}, {"6", 3}, {"7", 3}, {"8", 3}, {"9", 3}, {"10", 3}}) {
         SCOPED_TRACE(step);
         game.enter(step);
@@ -27,7 +27,7 @@ TEST_P(Conveyor, MovesItsStripsByTheSameScreenPointsOnAnyScreen) {
         for (const auto& [row, direction] : {std::pair{200, 1}, {122, 1}, {111, 1}, {100, -1}}) {
             const float before = edges(row).at(0);
             game.wait(10 * frameInterval);
-            EXPECT_NEAR((edges(row).at(0) - before) * GetParam().x / 1024, 10 * pointsPerFrame * direction, 0.05);
+            EXPECT_NEAR(edges(row).at(0) - before, 10 * pointsPerFrame * direction, 0.05);
         }
     }
 }
