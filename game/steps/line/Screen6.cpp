@@ -48,7 +48,7 @@ void Screen6::StopAction() {
 void Screen6::pointAtTask() {
     const bool doorsTurn = ++hintStep % 3 == 0;
     arm(doorsTurn ? ovenDoor : ovenKnob);
-    handHint.tapPulse(doorsTurn ? grid(813, 330) : grid(387, 341));
+    handHint.tapPulse(doorsTurn ? grid(813, 330) : grid.workSpot({387, 341}, 350));
 }
 
 void Screen6::onTouchesBegan(Vec2 touchPoint) {

@@ -49,9 +49,10 @@ private:
     Sprite& ovenTable = add<Sprite>("screen6_table.png", grid.stretched(485, 70, 7));
     std::array<Sprite*, 2> controlPanels{&add<Sprite>("screen6_control_panel2.png", grid.stretched(554, 385, 9)),
                                          &add<Sprite>("screen6_control_panel1.png", grid.stretched(554, 385, 9))};
-    Sprite& knobBase = add<Sprite>("screen6_knob_base.png", grid.stretched(349, 385, 9));
+    // The knob keeps its proportions, so that it stays round inside its plate as it turns.
+    Sprite& knobBase = add<Sprite>("screen6_knob_base.png", grid.uniform(349, 385, 9));
     /// Marked while the oven is on.
-    Sprite& ovenKnob = add<Sprite>("screen6_knob.png", grid.stretched(350, 384, 9));
+    Sprite& ovenKnob = add<Sprite>("screen6_knob.png", grid.uniform(350, 384, 9));
     Sprite& statusLight = add<Sprite>("screen6_red_light.png", grid.stretched(429, 384, 9));
     Sprite& ovenDoor = add<Sprite>("screen6_door_ani1.png", grid.stretched(806, 313, 7));
     Label& timerLabel = addDisplay("8", 501);

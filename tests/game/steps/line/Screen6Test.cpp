@@ -1,12 +1,18 @@
 #include "tests/game/steps/line/Line.h"
 #include "tests/support/Pictures.h"
 
+#include <numbers>
+
 namespace tests {
 namespace {
 
 const std::string knob = "screen6_knob.png";
 const std::string door = "screen6_door_ani";
 const std::string light = "screen6_oven_light.png";
+/// Over the knob, which keeps its proportions on a wide screen.
+Vec2 knobHint() {
+    return workSpot({387, 341}, 350);
+}
 
 class Step6 : public OnEveryScreen {
 protected:
@@ -16,7 +22,7 @@ protected:
         const std::string mould = format("screen5_cake%d_mold_back.png", number);
         expectTimeline(game, {{time, at(mould, station)},
                               {time, beltStands()},
-                              {time, at(hand, {387, 341})},
+                              {time, at(hand, knobHint())},
                               {time + 1_s, takesTouches}});
         EXPECT_TRUE(holds(game, stacked({"screen6_oven_back", "screen5_scroll_1", "screen6_oven_front1",
                                          "screen6_door_ani1.png", mould, "screen6_oven_front.png", knob})));
@@ -34,7 +40,7 @@ protected:
                               {4.28_s, halfFaded(format("screen5_cake%d_poring.png", number))},
                               {8.3_s, "effect Tick.mp3"},
                               {8.3_s, praise},
-                              {8.8_s, at(hand, {387, 341})},
+                              {8.8_s, at(hand, knobHint())},
                               {9.8_s, takesTouches}});
         press(game, knob);
         expectTimeline(game, {{0_s, at(knob, {350, 384})},
@@ -66,6 +72,20 @@ TEST_P(Step6, AnswersOnlyTheControlWhoseTurnItIs) {
     ASSERT_TRUE(playUntil(game, at(hand, {813, 330})));
     press(game, knob);
     EXPECT_FALSE(holds(game, "effect click.mp3"));
+}
+
+TEST_P(Step6, KeepsItsKnobRoundInItsPlateAsItTurns) {
+    const auto onScreen = [&](const std::string& picture) {
+        return game.child.find(picture).value().size * GetParam() / Vec2{1024, 768};
+    };
+    press(game, knob);
+    game.wait(0.5_s);
+    const Vec2 plate = onScreen("screen6_knob_base.png");
+    EXPECT_NEAR(plate.x, plate.y, 0.5);
+    // A square picture turned by 115 degrees, as large as its plate.
+    const float turn = 115 * std::numbers::pi_v<float> / 180;
+    const float turnedWidth = plate.x * (std::abs(std::cos(turn)) + std::sin(turn));
+    EXPECT_THAT(onScreen(knob), IsWithin(0.5, Vec2{turnedWidth, turnedWidth}));
 }
 
 std::vector<Pixel> timerDisplay(Game& game) {
