@@ -71,7 +71,7 @@ void Screen5::putPotBack() {
 }
 
 void Screen5::pourPot() {
-    pot.setPosition(grid(336, 615));
+    pot.setPosition(grid.workSpot({336, 615}, 514));
     pot.run(sequence(rotateTo(0.5_s, pourTilt), wait(5.1_s), hide()));
     placeStreamInHopper();
     potBatter.run(after(1_s, scaleTo(5_s, 0)));

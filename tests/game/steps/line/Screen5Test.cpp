@@ -75,7 +75,8 @@ TEST_P(Step5, PoursThePotIntoTheHopperAndFillsThreeMoulds) {
     grab(game, pot);
     EXPECT_TRUE(holds(game, shown("scene1_pot_back1.png")));
     game.move({387, 500});
-    expectTimeline(game, {{0_s, at(pot, {336, 615})},
+    // Beside the hopper, which keeps its proportions on a wide screen.
+    expectTimeline(game, {{0_s, at(pot, workSpot({336, 615}, 514))},
                           {0_s, gone(hand)},
                           {0.5_s, shown(pourStream)},
                           {0.5_s, pouredInsideTheHopper()},
