@@ -1,7 +1,5 @@
 #include "game/steps/packing/Screen11.h"
 
-#include <span>
-
 namespace game {
 
 Screen11::Screen11() : StepScreen({.background = nullptr, .banner = BannerMode::Hide}) {
@@ -13,18 +11,33 @@ Screen11::Screen11() : StepScreen({.background = nullptr, .banner = BannerMode::
 }
 
 void Screen11::layOutRoad() {
-    // The rest of the road is decoded only once the packing scene has gone, so that the two never take memory at once.
-    panorama.run(
-        after(3_s, call([this] { addRestOfRoad(); }), moveTo(14_s, grid(-6657, 384), easeInOut(2)), touches(true)));
+    panorama.run(after(3_s, moveTo(14_s, grid(-6657, 384), easeInOut(2)), touches(true)));
+    scheduleEveryFrame("keepRoadAhead", [this] { keepRoadAhead(); });
 }
 
-void Screen11::addRestOfRoad() {
+/// Holds only the panels that meet the stretch of road one panel wide from the screen's left edge: at most two. So
+/// each panel is decoded while it is still half a screen away, and let go once it has passed.
+void Screen11::keepRoadAhead() {
     constexpr float panelWidth = 1536;
-    for (int number = 2; number <= 5; ++number)
-        panels.push_back(
-            &panorama.add<Sprite>(format("screen_11_bg%d.png", number), {{panelWidth * (number - 0.5f), 384}}));
-    // The scroll goes one point past the end of the road, which would show as a black line.
-    panels.back()->scale.x = (panelWidth + 2) / panelWidth;
+    const float passed = -panorama.position.x / panorama.scale.x;
+    for (int number = panels.size() + 1; number <= panelCount && panelWidth * (number - 1) < passed + panelWidth;
+         ++number) {
+        Sprite& panel =
+            panorama.add<Sprite>(format("screen_11_bg%d.png", number), {{panelWidth * (number - 0.5f), 384}});
+        panels.push_back(&panel);
+        // The scroll goes one point past the end of the road, which would show as a black line.
+        if (number == panelCount)
+            panel.scale.x = (panelWidth + 2) / panelWidth;
+    }
+    bool letGo = false;
+    for (int number = 1; number <= std::ssize(panels); ++number) {
+        if (Sprite& panel = *panels[number - 1]; panel.texture() && panelWidth * number <= passed) {
+            panel.setTexture(nullptr);
+            letGo = true;
+        }
+    }
+    if (letGo)
+        textures().purge();
 }
 
 void Screen11::drive() {
@@ -37,11 +50,6 @@ void Screen11::drive() {
 
 void Screen11::endGame() {
     openAlert(AlertKind::LastScreen, popup::endOfStep);
-    // The road that has been passed makes room for the intro.
-    panorama.setTexture(nullptr);
-    for (Sprite* passed : std::span(panels).first(panels.size() - 1))
-        passed->setTexture(nullptr);
-    textures().purge();
     decodeAhead({"loading_bg.png", "loading_rays.png", "food_loading_screen.png"});
 }
 

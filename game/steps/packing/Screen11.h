@@ -16,7 +16,7 @@ public:
 
 private:
     void layOutRoad();
-    void addRestOfRoad();
+    void keepRoadAhead();
     void drive();
     void endGame();
 
@@ -24,8 +24,9 @@ private:
 
     Sprite& panorama =
         add<Sprite>("screen_11_bg1.png", {.position = grid(0, 384), .scale = grid.stretch, .anchor = {0, 0.5}});
-    /// Children of the first panel.
-    std::vector<Sprite*> panels;
+    static constexpr int panelCount = 5;
+    /// The first panel and those of its children that have been added, in the order of the road.
+    std::vector<Sprite*> panels{&panorama};
     Vehicle& truck =
         add<Vehicle>(Vehicle::truck, {.position = grid(-475, 155), .scale = truckScale, .anchor = bottomCentre});
 };

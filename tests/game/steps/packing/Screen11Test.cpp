@@ -1,4 +1,7 @@
+#include "engine/render/TextureCache.h"
 #include "tests/game/steps/line/Line.h"
+
+#include <map>
 
 namespace tests {
 namespace {
@@ -6,6 +9,20 @@ namespace {
 const std::string truck = "screen10_truck.png";
 const std::string exitAlert = "Alert_Exit.png";
 const std::string lastAlert = "Alert_Last_Screen.png";
+const std::string road = "screen_11_bg";
+
+/// How much of the screen's width the road leaves bare, in points of the design grid.
+float bareWidth(const Game& game) {
+    std::vector<SeenSprite> panels = game.child.findAll(road);
+    std::ranges::sort(panels, {}, [](const SeenSprite& it) { return it.centre.x; });
+    float coveredTo = 0;
+    float bare = 0;
+    for (const SeenSprite& panel : panels) {
+        bare += std::max(panel.centre.x - panel.size.x / 2 - coveredTo, 0.f);
+        coveredTo = std::max(coveredTo, panel.centre.x + panel.size.x / 2);
+    }
+    return bare + std::max(1024 - coveredTo, 0.f);
+}
 
 class Step11 : public OnEveryScreen {
 protected:
@@ -30,6 +47,22 @@ TEST_P(Step11, DrivesToThePartyByItself) {
                           {19_s, "store youLeftAt 1"}});
     EXPECT_TRUE(holds(game, at("screen_11_bg5.png", {6912 - 6657, 384})));
     EXPECT_FALSE(game.shows("BT_Menu.png") || game.shows("BT_Level_MoreApps.png"));
+}
+
+TEST_P(Step11, ShowsTheWholeRoadWhileHoldingOnlyThePanelsNearTheScreen) {
+    std::map<std::string, std::weak_ptr<Texture>> seen;
+    game.wait(0.25_s); // the fade from the title
+    for (const Seconds end = game.now() + 17_s; game.now() < end; game.wait(frameInterval)) {
+        ASSERT_LT(bareWidth(game), 0.01f) << "at " << game.now().count() << " s";
+        const auto panels =
+            std::ranges::count_if(game.sprites(), [](const auto& it) { return it.picture.starts_with(road); });
+        ASSERT_LE(panels, 2) << "at " << game.now().count() << " s";
+        for (const SeenSprite& panel : game.child.findAll(road))
+            seen.try_emplace(panel.picture, textures().get(panel.picture));
+    }
+    ASSERT_EQ(seen.size(), 5u);
+    for (const auto& [picture, texture] : seen)
+        EXPECT_EQ(texture.expired(), picture != road + "5.png") << picture;
 }
 
 TEST_P(Step11, HeedsTheBackKeyOnlyOnceTheTruckHasArrived) {
