@@ -11,14 +11,15 @@
 namespace engine {
 namespace fs = std::filesystem;
 
-std::string readWhole(const fs::path& path) {
-    // The size is that of the file that is open: one that is replaced meanwhile must not read as a mix of the two.
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+std::string readWhole(const fs::path& path, uintmax_t mostBytes) {
+    // Without waiting for a writer, should a pipe stand where a file was expected.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0)
         return "";
+    // The size is that of the file that is open: one that is replaced meanwhile must not read as a mix of the two.
     struct stat facts {};
     std::string bytes;
-    if (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode))
+    if (fstat(file, &facts) == 0 && S_ISREG(facts.st_mode) && uintmax_t(facts.st_size) <= mostBytes)
         bytes.resize(facts.st_size);
     size_t done = 0;
     while (done < bytes.size()) {
@@ -38,8 +39,8 @@ std::string Files::readPackaged(const std::string& name) const {
     return readWhole(packagedPath(name));
 }
 
-std::string Files::read(const std::string& name) const {
-    return readWhole(writablePath(name));
+std::string Files::read(const std::string& name, uintmax_t mostBytes) const {
+    return readWhole(writablePath(name), mostBytes);
 }
 
 bool Files::write(const std::string& name, std::string_view bytes) const {

@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr char fileName[] = "settings.json";
+// The file holds a dozen short values, well under a kilobyte. Anything near a megabyte is not one that this game
+// wrote, and reading it whole would hold up the first frame.
+constexpr uintmax_t mostBytes = 1 << 20;
 
 Settings::Value readValue(const Json& value) {
     if (value.IsBool())
@@ -43,7 +46,7 @@ Settings::Settings() {
     if (std::error_code error; !exists(files().writablePath(fileName), error))
         return;
     try {
-        const rapidjson::Document document = parseJson(files().read(fileName));
+        const rapidjson::Document document = parseJson(files().read(fileName, mostBytes));
         for (const auto& [key, value] : document.GetObject())
             values[key.GetString()] = readValue(value);
     } catch (const JsonError&) {

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 namespace tests {
@@ -41,6 +42,27 @@ TEST_F(StoredSettings, AnUnreadableFileIsSetAsideAndCountsAsAFirstRun) {
         if (file.path().filename() != "settings.json")
             kept.push_back(readWhole(file));
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(unreadable));
+}
+
+TEST_F(StoredSettings, WhatIsNoPlainFileOfASensibleSizeIsSetAsideUnread) {
+    const std::string oversized = R"({"a": 1, "padding": ")" + std::string(1 << 20, ' ') + "\"}";
+    const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> cases{
+        // Opening a pipe for reading would wait for a writer that never comes.
+        {"a pipe", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }},
+        {"a folder", [](const auto& file) { create_directory(file); }},
+        {"a file too large to be ours", [&](const auto& file) { writeFile(file, oversized); }},
+    };
+    for (const auto& [what, make] : cases) {
+        std::filesystem::remove_all(data);
+        create_directory(data);
+        make(data / "settings.json");
+        restart();
+        EXPECT_EQ(settings().getInt("a"), 0) << what;
+        settings().set("a", 2);
+        restart();
+        EXPECT_EQ(settings().getInt("a"), 2) << what;
+        EXPECT_TRUE(exists(symlink_status(data / "settings.json.unreadable-1"))) << what;
+    }
 }
 
 TEST_F(StoredSettings, AnUnwritableFolderIsLoggedAndPlayGoesOn) {
