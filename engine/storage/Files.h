@@ -14,6 +14,7 @@ constexpr uintmax_t anySize = std::numeric_limits<uintmax_t>::max();
 /// A file that cannot be read reads as empty.
 class Files {
 public:
+    /// Removes the drafts that a killed game left in the writable folder.
     Files(std::filesystem::path packageFolder, std::filesystem::path writableFolder);
 
     std::filesystem::path packagedPath(const std::string& name) const { return packageFolder / name; }

@@ -121,5 +121,23 @@ TEST_F(WrittenFiles, AFileReplacedWhileItIsReadReadsAsTheOldOrTheNew) {
     EXPECT_EQ(mixed, 0);
 }
 
+TEST_F(WrittenFiles, DraftsLeftByAKilledGameAreRemovedAtTheNextStart) {
+    const std::string killedGame = "RenderedImage.jpg.999999999.new";
+    const std::string sameNumberBeforeARestart = format("settings.json.%d.new", getpid());
+    // The first process runs as long as the system does.
+    const std::vector<std::string> notLeftBehind{"webPoster1.png.1.new", "notes.new", "notes..new", "notes.12.new.txt",
+                                                 "RenderedImage.jpg"};
+    for (const std::string& name : notLeftBehind)
+        writeFile(data / name, "kept");
+    writeFile(data / killedGame, "half a pic");
+    writeFile(data / sameNumberBeforeARestart, "{\"a\"");
+    create_directory(data / "a.999999998.new");
+    restart();
+    for (const std::string& name : notLeftBehind)
+        EXPECT_EQ(readWhole(data / name), "kept") << name;
+    EXPECT_FALSE(exists(data / killedGame) || exists(data / sameNumberBeforeARestart));
+    EXPECT_TRUE(is_directory(data / "a.999999998.new"));
+}
+
 } // namespace
 } // namespace tests
