@@ -72,6 +72,7 @@ void RingAlert::showFromCache() {
         // One kept while the screen stood the other way round has the other poster's shape.
         if (isWide(picture->size) != isWide(posterSprite.size))
             return downloadPoster();
+        isPictureKept = true;
         return slideIn(std::move(picture), [] {});
     }
     for (int anySlot = 1; anySlot <= slotCount; ++anySlot)
@@ -89,10 +90,17 @@ void RingAlert::slideIn(std::shared_ptr<Texture> picture, Callback onArrival) {
                               moveTo(0.2_s, grid(512, 384)), call(std::move(onArrival))));
 }
 
-void RingAlert::generatePosterImage() const {
+void RingAlert::generatePosterImage() {
     Canvas canvas(posterSprite.size * grid.minScale);
     canvas.add({.texture = posterSprite.texture().get(), .transform = Transform::placing({}, canvas.size)});
-    savePicture(canvas, cacheFile(), ImageFormat::Png);
+    isPictureKept = savePicture(canvas, cacheFile(), ImageFormat::Png);
+    markCached();
+}
+
+void RingAlert::markCached() const {
+    // A close during the slide-in comes before the save.
+    if (isClosing && isPictureKept)
+        settings().set(SettingsKeys::isWebPosterLoadedInCache(slot), true);
 }
 
 void RingAlert::onTouchesBegan(Vec2 touchPoint) {
@@ -108,7 +116,8 @@ void RingAlert::onwebClose() {
     play(sound::click);
     touchListener.enabled = false;
     posterCloseButton.enabled = false;
-    settings().set(SettingsKeys::isWebPosterLoadedInCache(slot), true);
+    isClosing = true;
+    markCached();
     settings().set(SettingsKeys::getPosterTurnIndex, slot < slotCount ? slot + 1 : 1);
     posterSprite.run(sequence(moveTo(0.3_s, grid(512, 414)), moveTo(0.3_s, grid(512, 354)),
                               moveTo(0.4_s, grid(512, -1500)), call([this] { onwebCloseDelay(); })));

@@ -21,7 +21,9 @@ private:
     void onPosterImageResponse(std::shared_ptr<Texture> picture);
     void showFromCache();
     void slideIn(std::shared_ptr<Texture> picture, Callback onArrival);
-    void generatePosterImage() const;
+    void generatePosterImage();
+    /// The slot counts as cached once its poster has been closed and its file is whole.
+    void markCached() const;
     void onwebClose();
     void onwebCloseDelay();
     /// Another popup that is still up hands the title back itself when it closes.
@@ -32,6 +34,8 @@ private:
 
     const PromotionClient client{*this};
     const int slot = settings().getInt(SettingsKeys::getPosterTurnIndex);
+    bool isPictureKept = false;
+    bool isClosing = false;
     Sprite& posterSprite =
         add<Sprite>(isLandscape() ? "web_poster1.png" : "web_posterPortrait.png", hidden(grid.uniform(512, -1500)));
     Button& posterCloseButton =

@@ -39,6 +39,17 @@ bool eventually(const std::function<bool()>& condition) {
     return false;
 }
 
+FullDisk::FullDisk() : handlerBefore(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &before);
+    const rlimit tiny{100, before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+}
+
+FullDisk::~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, handlerBefore);
+}
+
 void writeFile(const std::filesystem::path& file, std::string_view bytes) {
     create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << bytes;

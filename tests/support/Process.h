@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace tests {
@@ -13,6 +14,18 @@ namespace tests {
 
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
 std::vector<std::string> linesOf(const std::string& text);
+
+/// While it lives, a write breaks off after a few bytes. Unlike a read-only folder, this also stops root.
+class FullDisk {
+public:
+    FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk();
+
+private:
+    rlimit before{};
+    void (*handlerBefore)(int);
+};
 
 /// Another program, which does not outlive this object or the test.
 class Process {

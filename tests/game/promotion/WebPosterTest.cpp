@@ -126,7 +126,27 @@ TEST_F(WebPoster, ClosedWhileItSlidesInItIsStillSavedAndTheIntroKeepsTouchesOff)
     closePopup();
     EXPECT_FALSE(game->shows("web_poster"));
     EXPECT_THAT(pixelAt(Image::decode(files().read("webPoster1.png")).value(), {1, 1}), LooksLike(ink::red));
+    EXPECT_TRUE(settings().getBool("isWebPosterLoadedInCache1"));
     EXPECT_FALSE(titleTakesTouches(*game));
+}
+
+TEST_F(WebPoster, IsNotCountedAsCachedWhenItsFileCannotBeWritten) {
+    // The slide-in ends, and the picture is saved, 0.8 s after it has begun.
+    for (const bool isClosedDuringTheSlideIn : {false, true}) {
+        launch();
+        game->wait(0.5_s);
+        {
+            const FullDisk fullDisk;
+            game->wait(isClosedDuringTheSlideIn ? 0_s : 0.5_s);
+            closePopup();
+        }
+        EXPECT_FALSE(settings().getBool("isWebPosterLoadedInCache1"));
+        settings().set("getPosterTurnIndex", 1);
+    }
+    EXPECT_FALSE(exists(data.path / "webPoster1.png"));
+    for (const auto& file : std::filesystem::directory_iterator(data.path))
+        EXPECT_THAT(file.path().string(), testing::Not(testing::EndsWith(".new")));
+    expectPosterAtNextLaunch(ink::red, "https://example.com/red");
 }
 
 TEST_F(Promotion, KeepsTheTitleWaitingWhenTheHiddenMoreGamesListFailsUnderIt) {

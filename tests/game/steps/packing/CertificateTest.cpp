@@ -1,9 +1,7 @@
 #include "engine/storage/Files.h"
 #include "tests/game/steps/line/Line.h"
 #include "tests/support/Pictures.h"
-
-#include <csignal>
-#include <sys/resource.h>
+#include "tests/support/Process.h"
 
 namespace tests {
 namespace {
@@ -15,24 +13,6 @@ using testing::Not;
 constexpr char photoFile[] = "RenderedImage.jpg";
 const std::string frame = "whiteFrame.png";
 const std::string saveButton = "BT_Save_Photo.png";
-
-/// While it lives, a write breaks off after a few bytes. Unlike a read-only folder, this also stops root.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &before);
-        const rlimit tiny{100, before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &before);
-        std::signal(SIGXFSZ, handlerBefore);
-    }
-
-private:
-    rlimit before{};
-    void (*handlerBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 class Photo : public testing::Test {
 protected:
