@@ -7,7 +7,8 @@ namespace game {
 Screen10::Screen10() : LineScreen({.note = 11, .dropPoint = {498, 516}}, {}) {
     setMarked(boxThumbnail, true);
     pickHint.rotation = HintHand::pointingLeft;
-    pickHint.bobUnseen(grid(600, 545), {20, 0});
+    // Over the cake, which keeps its proportions on a wide screen.
+    pickHint.bobUnseen(grid.workSpot({600, 545}, 480), {20, 0});
 }
 
 void Screen10::enterStage() {

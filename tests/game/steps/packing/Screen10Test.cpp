@@ -43,6 +43,7 @@ TEST_P(Step10, BoxesTheCakeAndSendsItOn) {
     EXPECT_FALSE(picksUpAt({963, 428})) << "the spare box stays";
 
     ASSERT_TRUE(picksUpAt({853, 428}));
+    EXPECT_TRUE(waitFor(game, at(hand, workSpot({600, 545}, 480), 0.6), 1.5_s)) << "pointing at the cake";
     game.move({480, 200});
     EXPECT_TRUE(holds(game, stacked({cake, thumbnail})));
     game.up();
