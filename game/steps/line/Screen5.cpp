@@ -47,7 +47,7 @@ void Screen5::pointAtTask() {
     if (stageNumber == PotToHopper)
         return handHint.bob(grid(149, 360));
     arm(leverSwitch);
-    handHint.bob(grid(245, 550));
+    handHint.bob(grid.workSpot({245, 550}, 265));
 }
 
 void Screen5::onTouchesBegan(Vec2 touchPoint) {

@@ -36,11 +36,11 @@ void Screen7::enterStage() {
 void Screen7::pointAtTask() {
     if (wheelTurned) {
         arm(leverSwitch);
-        handHint.bob(grid(68, 530), {0, -10});
+        handHint.bob(grid.workSpot({68, 530}, 88), {0, -10});
     } else {
         arm(valveWheel);
         pickHint.scale = 0;
-        pickHint.tapPulse(grid(118, 695));
+        pickHint.tapPulse(grid.workSpot({118, 695}, 78));
     }
 }
 

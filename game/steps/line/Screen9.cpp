@@ -33,7 +33,7 @@ Action Screen9::offer(const char* thumbnails, int& number, Sprite& layer, const 
 
 void Screen9::pointAtTask() {
     arm(stageNumber == Sprinkles ? sprinkleSwitch : toppingSwitch);
-    handHint.bob(grid(stageNumber == Sprinkles ? 368 : 747, 670));
+    handHint.bob(stageNumber == Sprinkles ? grid.workSpot({368, 670}, 388) : grid.workSpot({747, 670}, 767));
 }
 
 void Screen9::onTap(Vec2 touchPoint) {

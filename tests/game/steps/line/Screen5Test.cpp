@@ -41,7 +41,7 @@ protected:
                               {8.63_s, at(front, station)},
                               {8.63_s, beltStands()},
                               {8.63_s, shown(hand)},
-                              {9.31_s, at(hand, {245, 570})}});
+                              {9.31_s, at(hand, workSpot({245, 570}, 265))}});
         press(game, leverUp);
         EXPECT_FALSE(holds(game, takesTouches));
         expectTimeline(game, {{0_s, "effect click.mp3"},

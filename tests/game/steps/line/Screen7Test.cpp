@@ -58,7 +58,7 @@ protected:
     void expectArrival(int number, float y) {
         expectTimeline(game, {{2.75_s, at(format("screen6_cake%d_baked.png", number), {248, y})},
                               {2.75_s, beltStands()},
-                              {3.45_s, at(hand, {68, 520})},
+                              {3.45_s, at(hand, workSpot({68, 520}, 88))},
                               {3.75_s, takesTouches}});
     }
 };
@@ -68,7 +68,7 @@ TEST_P(Step7, CoatsAndPipesThreeCakesAfterOneTurnOfTheWheelAndOneChoice) {
     EXPECT_TRUE(holds(game, "host hideAd"));
     expectNote(game, 8, 610);
     expectTimeline(game, {{2.77_s, at("screen6_cake1_baked.png", {248, 235})},
-                          {2.78_s, at(hand, {118, 695})},
+                          {2.78_s, at(hand, workSpot({118, 695}, 78))},
                           {2.93_s, scaled(hand, 0.55)},
                           {3.78_s, takesTouches}});
     press(game, leverUp);
@@ -78,7 +78,7 @@ TEST_P(Step7, CoatsAndPipesThreeCakesAfterOneTurnOfTheWheelAndOneChoice) {
                           {0_s, gone(hand)},
                           {1.5_s, "effects stop"},
                           {1.5_s, "effect pour1.mp3"},
-                          {2.2_s, at(hand, {68, 520})},
+                          {2.2_s, at(hand, workSpot({68, 520}, 88))},
                           {2.5_s, takesTouches}});
     press(game, wheel);
     EXPECT_THAT(game.loops, testing::IsEmpty()) << "it turns only once";

@@ -27,7 +27,7 @@ TEST_P(Step9, DropsTheSprinklesAndGrowsTheTopping) {
     expectNote(game, 10, 710);
     expectTimeline(
         game, {{2.74_s, at(cake, {245, 324})}, {2.74_s, beltStands()}, {3.25_s, shown(board)}, {3.74_s, takesTouches}});
-    expectChoice("screen9_sprinkles_thumb4.png", {368, 670});
+    expectChoice("screen9_sprinkles_thumb4.png", workSpot({368, 670}, 388));
 
     game.tap(toppingLever);
     EXPECT_FALSE(game.shows(leverDown));
@@ -45,7 +45,7 @@ TEST_P(Step9, DropsTheSprinklesAndGrowsTheTopping) {
                           {4.39_s, at(cake, {618, 324})},
                           {4.89_s, shown(board)},
                           {5.39_s, takesTouches}});
-    expectChoice("screen9_topping_thumb2.png", {747, 670});
+    expectChoice("screen9_topping_thumb2.png", workSpot({747, 670}, 767));
 
     game.tap(sprinkleLever);
     EXPECT_FALSE(game.shows(leverDown) || game.shows(topping));
