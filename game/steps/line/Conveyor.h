@@ -10,6 +10,9 @@ public:
     /// `beltStep` is in points of the design grid a frame.
     explicit Conveyor(float beltStep);
 
+    /// How long the belt takes to carry something this far along the design grid.
+    Seconds carryTime(float distance) const { return frameInterval * (distance / beltStep); }
+
     bool beltRunning = false;
 
 private:

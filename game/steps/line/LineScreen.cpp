@@ -14,6 +14,10 @@ Action LineScreen::rideTo(Seconds duration, Vec2 station) {
     return sequence(moveTo(duration, grid(station)), call([this] { StopAction(); }));
 }
 
+Action LineScreen::rideTo(const Node& rider, Vec2 station) {
+    return rideTo(rideTime(rider, station.x), station);
+}
+
 Action LineScreen::praiseAndMoveOn(Node& result, Seconds pause) {
     return sequence(successBurst(result), wait(pause), startBelt());
 }

@@ -20,8 +20,14 @@ protected:
     virtual void StopAction() { conveyor.beltRunning = false; }
     virtual void beginRide() { ToolEntry(); }
 
+    /// How long a ride on the belt takes between two points of the design grid.
+    Seconds rideTime(float fromX, float toX) const { return conveyor.carryTime(toX - fromX); }
+    Seconds rideTime(const Node& rider, float toX) const { return rideTime(rider.position.x / grid.scaleX, toX); }
+
     // Steps of timelines. `station` is on the design grid.
     Action rideTo(Seconds duration, Vec2 station);
+    /// With the belt, from where `rider` stands.
+    Action rideTo(const Node& rider, Vec2 station);
     /// The end of a task: praise on `result`, and on with the belt.
     Action praiseAndMoveOn(Node& result, Seconds pause = 0.3_s);
     Action startBelt();

@@ -3,8 +3,6 @@
 namespace game {
 namespace {
 
-constexpr Seconds potRide = 2.48_s;
-constexpr Seconds mouldRide = 8.63_s;
 constexpr float pourTilt = 50;
 /// Of the pour stream's height, from its bottom: just under the lip of the tilted pot, and above the hopper's rim.
 constexpr float streamCut = 0.6f;
@@ -59,10 +57,11 @@ void Screen5::onTouchesBegan(Vec2 touchPoint) {
 }
 
 void Screen5::bringPot() {
+    const Seconds ride = rideTime(-potStation.x, potStation.x);
     arm(pot.potBack);
-    pot.run(rideTo(potRide, potStation));
-    hopper.run(after(potRide, moveBy(1_s, grid(0, -110))));
-    run(after(potRide, showHint()));
+    pot.run(rideTo(ride, potStation));
+    hopper.run(after(ride, moveBy(1_s, grid(0, -110))));
+    run(after(ride, showHint()));
 }
 
 void Screen5::putPotBack() {
@@ -94,18 +93,18 @@ void Screen5::placeStreamInHopper() {
 void Screen5::changeMoulds() {
     const RidingMould& next = mouldOf(stageNumber);
     for (Sprite* half : next.halves())
-        half->run(rideTo(mouldRide, next.station));
+        half->run(rideTo(mouldRide(), next.station));
     if (stageNumber > FirstMould) {
         const RidingMould& filled = mouldOf(stageNumber - 1);
         for (Sprite* half : filled.halves())
-            half->run(moveTo(mouldRide, grid(1500, filled.station.y)));
+            half->run(moveTo(mouldRide(), grid(1500, filled.station.y)));
     }
-    run(after(mouldRide, showHint()));
+    run(after(mouldRide(), showHint()));
 }
 
 void Screen5::sendLastMould() {
-    moulds.back().mouldFront.run(moveTo(mouldRide, grid(1300, 215)));
-    moulds.back().mouldBack.run(sequence(rideTo(mouldRide, {1300, 215}), finale()));
+    moulds.back().mouldFront.run(moveTo(mouldRide(), grid(1300, 215)));
+    moulds.back().mouldBack.run(sequence(rideTo(mouldRide(), {1300, 215}), finale()));
 }
 
 void Screen5::SwitchTapAction() {

@@ -46,6 +46,8 @@ private:
     const Node& workSprite() const override { return hopper; }
     RidingMould addMould(int number, Vec2 station);
     RidingMould& mouldOf(int stage) { return moulds.at(stage - FirstMould); }
+    /// Each mould rides in and out in the time that the first takes to ride in.
+    Seconds mouldRide() const { return rideTime(-moulds.front().station.x, moulds.front().station.x); }
     void bringPot();
     void pourPot();
     /// Where the stream on the tilted pot would fall, so that the two bands meet.

@@ -6,13 +6,13 @@ Screen6::Screen6() : LineScreen({.note = 7, .nextStep = 7}, {.z = 6}) {
     handHint.z = 11;
 }
 
-Screen6::Bake Screen6::addMould(int number, Vec2 stopPoint, Seconds rideIn, Vec2 cakePoint, float steamScale) {
+Screen6::Bake Screen6::addMould(int number, Vec2 stopPoint, Vec2 cakePoint, float steamScale) {
     Mould& mould = add<Mould>(number, grid.uniform(-stopPoint.x, stopPoint.y, 7));
     Sprite& cake = mould.add<Sprite>(format("screen6_cake%d_baked.png", number),
                                      {.position = cakePoint, .scale = {1, 0.8}, .opacity = transparent});
     Particles& steam = mould.add<Particles>("kouqi.plist", hidden({mould.centre(), steamScale}));
     mould.add<Sprite>(mould.frontPicture(), {mould.centre()});
-    return {mould, cake, steam, stopPoint, rideIn};
+    return {mould, cake, steam, stopPoint, rideTime(-stopPoint.x, stopPoint.x)};
 }
 
 Label& Screen6::addDisplay(const std::string& text, float x) {

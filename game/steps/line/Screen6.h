@@ -21,6 +21,7 @@ private:
         Sprite& bakedCake;
         Particles& steam;
         Vec2 stopPoint;
+        /// From as far off the screen as its station is on it. The mould before leaves in the same time.
         Seconds rideIn;
     };
 
@@ -28,7 +29,7 @@ private:
     void pointAtTask() override;
     void StopAction() override;
     const Node& workSprite() const override { return bakes.back().mouldBack; }
-    Bake addMould(int number, Vec2 stopPoint, Seconds rideIn, Vec2 cakePoint, float steamScale);
+    Bake addMould(int number, Vec2 stopPoint, Vec2 cakePoint, float steamScale);
     Label& addDisplay(const std::string& text, float x);
     void turnKnob();
     void SwitchTapAction();
@@ -58,9 +59,8 @@ private:
     Label& timerLabel = addDisplay("8", 501);
     Label& temperatureLabel = addDisplay("200", 581);
     std::array<Label*, 2> unitLabels{&addDisplay("c", 531), &addDisplay("c", 611)};
-    std::array<Bake, 3> bakes{addMould(1, {498, 242}, 5.5333333_s, {145, 72}, 1),
-                              addMould(2, {479, 231}, 5.32_s, {117, 58}, 0.9),
-                              addMould(3, {476, 224}, 5.2866669_s, {90, 50}, 0.8)};
+    std::array<Bake, 3> bakes{addMould(1, {498, 242}, {145, 72}, 1), addMould(2, {479, 231}, {117, 58}, 0.9),
+                              addMould(3, {476, 224}, {90, 50}, 0.8)};
 };
 
 } // namespace game

@@ -5,9 +5,6 @@ namespace {
 
 constexpr Sound creamSound{"pour1.mp3"};
 
-constexpr Seconds rideIn = 2.7533333_s;
-constexpr Seconds rideOut = 3.1933334_s;
-
 } // namespace
 
 Screen7::Screen7() : DecoratingScreen({.banner = BannerMode::Hide, .menuRow = 610, .note = 8, .nextStep = 8}) {
@@ -23,14 +20,16 @@ Screen7::Cake Screen7::addCake(int number, float y, Vec2 coatOffset, Sweep sweep
 
 void Screen7::enterStage() {
     decorateNext = true;
-    if (stageNumber > std::ssize(cakes))
-        return cakes.back().bakedCake.run(sequence(rideTo(rideOut, {1225, cakes.back().y}), finale()));
+    if (stageNumber > std::ssize(cakes)) {
+        Sprite& last = cakes.back().bakedCake;
+        return last.run(sequence(rideTo(last, {1225, cakes.back().y}), finale()));
+    }
     if (stageNumber > 1) {
         const Cake& done = cakes[stageNumber - 2];
-        done.bakedCake.run(rideTo(rideOut, {1225, done.y}));
+        done.bakedCake.run(rideTo(done.bakedCake, {1225, done.y}));
     }
-    currentCake().bakedCake.run(rideTo(rideIn, {248, currentCake().y}));
-    run(after(2.7633333_s, showHint()));
+    Sprite& next = currentCake().bakedCake;
+    next.run(sequence(rideTo(next, {248, currentCake().y}), showHint()));
 }
 
 void Screen7::pointAtTask() {
@@ -73,8 +72,8 @@ void Screen7::SwitchTapAction() {
 
 void Screen7::MoveForDecorate() {
     decorateNext = false;
-    currentCake().bakedCake.run(
-        sequence(rideTo(2.2333333_s, {650, currentCake().y}), call([this] { HandIndication1(); })));
+    Sprite& cake = currentCake().bakedCake;
+    cake.run(sequence(rideTo(cake, {650, currentCake().y}), call([this] { HandIndication1(); })));
 }
 
 void Screen7::HandIndication1() {

@@ -11,13 +11,13 @@ void Screen8::StartAction() {
 
 void Screen8::enterStage() {
     if (stageNumber == Ribbons) {
-        cake.run(sequence(rideTo(2.72_s, {ribbonStation, FinishedCake::rideY}), showHint()));
+        cake.run(sequence(rideTo(cake, {ribbonStation, FinishedCake::rideY}), showHint()));
     } else if (stageNumber == Flowers) {
         TouchStatus(false);
-        cake.run(rideTo(2.07_s, {618, FinishedCake::rideY}));
+        cake.run(rideTo(cake, {618, FinishedCake::rideY}));
         run(after(2_s, call([this] { offerFlowers(); })));
     } else {
-        cake.run(sequence(rideTo(3.37_s, {1225, FinishedCake::rideY}), finale()));
+        cake.run(sequence(rideTo(cake, {1225, FinishedCake::rideY}), finale()));
     }
 }
 

@@ -10,14 +10,14 @@ Screen9::Screen9() : DecoratingScreen({.banner = BannerMode::Hide, .menuRow = 71
 void Screen9::enterStage() {
     if (stageNumber == Sprinkles)
         cake.run(sequence(
-            rideTo(2.72_s, {245, FinishedCake::rideY}), wait(0.5_s),
+            rideTo(cake, {245, FinishedCake::rideY}), wait(0.5_s),
             offer("screen9_sprinkles_thumb%d.png", globals.SprinkleNo, *cake.sprinkles, "screen9_sprinkles_%d.png")));
     else if (stageNumber == Topping)
         cake.run(
-            sequence(rideTo(2.07_s, {618, FinishedCake::rideY}), wait(0.5_s),
+            sequence(rideTo(cake, {618, FinishedCake::rideY}), wait(0.5_s),
                      offer("screen9_topping_thumb%d.png", globals.ToppingNo, *cake.topping, "screen9_topping_%d.png")));
     else
-        cake.run(sequence(rideTo(3.37_s, {1225, FinishedCake::rideY}), finale()));
+        cake.run(sequence(rideTo(cake, {1225, FinishedCake::rideY}), finale()));
 }
 
 Action Screen9::offer(const char* thumbnails, int& number, Sprite& layer, const char* pictures) {

@@ -12,11 +12,11 @@ Screen10::Screen10() : LineScreen({.note = 11, .dropPoint = {498, 516}}, {}) {
 }
 
 void Screen10::enterStage() {
-    constexpr Seconds ride = 4.1366668_s;
     if (stageNumber == Boxing)
-        cake.run(sequence(rideTo(ride, {480, FinishedCake::rideY}), showHint()));
+        cake.run(sequence(rideTo(cake, {480, FinishedCake::rideY}), showHint()));
     else
-        cake.run(sequence(moveTo(ride, grid(1225, FinishedCake::rideY)),
+        // The belt runs on until the next scene.
+        cake.run(sequence(moveTo(rideTime(cake, 1225), grid(1225, FinishedCake::rideY)),
                           call([] { stage().replaceScene(Screen10_1::createScene()); })));
 }
 

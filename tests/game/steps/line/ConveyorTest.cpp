@@ -16,6 +16,12 @@ protected:
         std::ranges::sort(found);
         return found;
     }
+
+    /// Off the screen too.
+    float xOf(const std::string& picture) const {
+        const std::vector<SeenSprite> all = game.sprites();
+        return std::ranges::find(all, picture, &SeenSprite::picture)->centre.x;
+    }
 };
 ON_EVERY_SCREEN(Conveyor);
 
@@ -29,6 +35,23 @@ TEST_P(Conveyor, MovesItsStripsByTheSamePointsOfTheGridOnAnyScreen) {
             game.wait(10 * frameInterval);
             EXPECT_NEAR(edges(row).at(0) - before, 10 * pointsPerFrame * direction, 0.05);
         }
+    }
+}
+
+TEST_P(Conveyor, CarriesWhatRidesOnItAtItsOwnSpeed) {
+    for (const auto& [step, rider] : {std::pair{"5", "scene1_pot_1.png"},
+                                      {"6", "screen5_cake1_mold_back.png"},
+                                      {"7", "screen6_cake1_baked.png"},
+                                      {"8", "screen8_cake1.png"},
+                                      {"9", "screen8_cake1.png"},
+                                      {"10", "screen8_cake1.png"}}) {
+        SCOPED_TRACE(step);
+        game.enter(step);
+        game.wait(5.2_s);
+        const float beltBefore = edges(200).at(0);
+        const float riderBefore = xOf(rider);
+        game.wait(1_s);
+        EXPECT_NEAR(xOf(rider) - riderBefore, std::remainder(edges(200).at(0) - beltBefore, 1024), 0.1);
     }
 }
 
