@@ -56,12 +56,20 @@ Settings::Settings() {
 }
 
 void Settings::set(const std::string& key, const Value& value) {
-    platform().observe("store", key + ' ' + describe(value));
+    std::map<std::string, Value> before = values;
     values[key] = value;
-    save();
+    const std::string text = serialise();
+    // A file the next start would set aside unread would take every other value with it.
+    if (text.size() > mostBytes) {
+        values = std::move(before);
+        warn("Not storing %s: the settings would grow past %ju bytes", key.c_str(), mostBytes);
+        return;
+    }
+    platform().observe("store", key + ' ' + describe(value));
+    files().write(fileName, text);
 }
 
-void Settings::save() const {
+std::string Settings::serialise() const {
     rapidjson::StringBuffer text;
     rapidjson::PrettyWriter writer(text);
     writer.StartObject();
@@ -75,7 +83,7 @@ void Settings::save() const {
             writer.String(std::get<std::string>(value));
     }
     writer.EndObject();
-    files().write(fileName, {text.GetString(), text.GetSize()});
+    return {text.GetString(), text.GetSize()};
 }
 
 } // namespace engine

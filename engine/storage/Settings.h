@@ -20,6 +20,7 @@ public:
     int getInt(const std::string& key) const { return get<int>(key); }
     std::string getString(const std::string& key) const { return get<std::string>(key); }
 
+    /// Stores the value and writes the file, unless that would grow it too large to be read back.
     void set(const std::string& key, const Value& value);
 
 private:
@@ -30,7 +31,7 @@ private:
         return value ? *value : Type{};
     }
 
-    void save() const;
+    std::string serialise() const;
 
     std::map<std::string, Value> values;
 };

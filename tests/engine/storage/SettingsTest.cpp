@@ -65,6 +65,17 @@ TEST_F(StoredSettings, WhatIsNoPlainFileOfASensibleSizeIsSetAsideUnread) {
     }
 }
 
+TEST_F(StoredSettings, AValueThatWouldMakeTheFileTooLargeToReadBackIsRefusedAndTheRestKept) {
+    settings().set("youLeftAt", 7);
+    settings().set("link", std::string("https://example.com/a"));
+    settings().set("link", std::string(1 << 20, 'x'));
+    EXPECT_EQ(settings().getString("link"), "https://example.com/a");
+    restart();
+    EXPECT_EQ(settings().getInt("youLeftAt"), 7);
+    EXPECT_EQ(settings().getString("link"), "https://example.com/a");
+    EXPECT_THAT(heard("log"), ElementsAre(testing::HasSubstr("link")));
+}
+
 TEST_F(StoredSettings, AnUnwritableFolderIsLoggedAndPlayGoesOn) {
     // Permissions would not stop root.
     writeFile(data, "a file in the folder's place");
