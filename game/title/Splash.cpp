@@ -44,7 +44,7 @@ void Splash::animateArt() {
 /// A more-games popup that nobody can see fetches the list while the title shows.
 void Splash::ForMoreAlert() {
     if (isPlayGoogleAccountIndex == 1 && AdmobHelper::isInternetConnected())
-        openMoreGamesPopup().visible = false;
+        addMoreGamesPopup().visible = false;
 }
 
 void Splash::promote() {

@@ -26,6 +26,10 @@ private:
     void Generatebird();
     void EntryEffect();
     void checkSchedule() override;
+    /// The poster, which the title does not wait for, counts while it is on screen.
+    bool isPopupOpen() const override {
+        return GameScreen::isPopupOpen() || globals.isWebPosterLoaded == WebPopupState::PosterOnScreen;
+    }
 
     void onPlay();
     void slideInContinuePanel();

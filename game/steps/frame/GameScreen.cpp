@@ -11,8 +11,11 @@ GameScreen::GameScreen(BannerMode banner, int menuZ) : menuBar(add<Menu>({.z = m
     scheduleEveryFrame("checkSchedule", [this] { checkSchedule(); });
 }
 
+// A timeline can bring touches back while a popup is open, as a bowl that is picked up or the end of the title's
+// intro does, and the popup would have the scene played under it. It brings them back itself when it closes.
 void GameScreen::TouchStatus(bool on) {
-    touchListener.enabled = menuBar.enabled = on;
+    if (!on || !isPopupOpen())
+        touchListener.enabled = menuBar.enabled = on;
 }
 
 Action GameScreen::touches(bool on) {
@@ -41,6 +44,10 @@ void GameScreen::openAlert(AlertKind kind, const Pose& place) {
 Node& GameScreen::openMoreGamesPopup() {
     TouchStatus(false);
     waitingForPopup = true;
+    return addMoreGamesPopup();
+}
+
+Node& GameScreen::addMoreGamesPopup() {
     globals.AlertIndex_MoreGame = MoreGamesMode::Open;
     return add<RingAlert_MoreGame>(popup::moreGames);
 }

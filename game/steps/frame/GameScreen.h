@@ -10,7 +10,7 @@ namespace game {
 /// the close handshake.
 class GameScreen : public GridLayer {
 public:
-    virtual void TouchStatus(bool on);
+    void TouchStatus(bool on);
     Action touches(bool on);
     /// The popup if there is a list to show, and otherwise the maker's page in the store.
     void showMoreGames();
@@ -24,8 +24,10 @@ protected:
     virtual void checkSchedule();
     void openAlert(AlertKind kind, const Pose& place);
     Node& openMoreGamesPopup();
-    /// From opening a popup until it signals that it has closed.
-    bool isWaitingForPopup() const { return waitingForPopup; }
+    /// Without waiting for it: the touches stay as they are, as for the title's unseen one.
+    Node& addMoreGamesPopup();
+    /// While this holds, touches stay off. By default, from opening a popup until it signals that it has closed.
+    virtual bool isPopupOpen() const { return waitingForPopup; }
     /// For the next scene's largest pictures, which take longer to decode than a fade lasts.
     void decodeAhead(const std::vector<std::string>& pictures);
 

@@ -45,13 +45,6 @@ void StepScreen::showNote(int number, Callback afterwards) {
     overlay.run(after(Delay_No, call(std::move(afterwards)), removeSelf()));
 }
 
-// A timeline can bring touches back while a popup is open, as a bowl that is picked up does, and the popup would
-// have the step played under it. It brings them back itself when it closes.
-void StepScreen::TouchStatus(bool on) {
-    if (!on || !isWaitingForPopup())
-        GameScreen::TouchStatus(on);
-}
-
 void StepScreen::ToolEntry() {
     ++stageNumber;
     enterStage();

@@ -39,7 +39,6 @@ public:
         Callback onMiss;
     };
 
-    void TouchStatus(bool on) override;
     void ToolEntry();
     virtual void HandIndication();
 

@@ -98,6 +98,24 @@ TEST_F(MoreGames, OtherScenesShowTheListOnceTheTitleHasAndWhileOnline) {
     EXPECT_FALSE(opensFromSelection());
 }
 
+TEST_F(MoreGames, TheKeepsakePhotoTakesNoTapsUnderTheList) {
+    showList();
+    closePopup();
+    game->enter("photo");
+    game->wait(0.6_s);
+    for (const bool listIsUp : {true, false}) {
+        if (listIsUp)
+            openMoreGames();
+        else
+            closePopup();
+        ASSERT_EQ(game->shows(panel), listIsUp);
+        game->forget();
+        game->child.tap("BT_Share");
+        game->wait(0.5_s);
+        EXPECT_EQ(game->heard("host ShareImageJNI").empty(), listIsUp);
+    }
+}
+
 TEST_F(MoreGames, OfALongListAHundredAreReadAndSixteenShown) {
     serveGames(120);
     showList();

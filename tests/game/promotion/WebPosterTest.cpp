@@ -149,6 +149,32 @@ TEST_F(WebPoster, IsNotCountedAsCachedWhenItsFileCannotBeWritten) {
     expectPosterAtNextLaunch(ink::red, "https://example.com/red");
 }
 
+TEST_F(Promotion, ClosedDuringTheIntroLeavesTheTitleToTheMoreGamesOpenedAfterIt) {
+    launch();
+    game->wait(1_s);
+    closePopup();
+    game->wait(10.2_s - game->now());
+    openMoreGames();
+    ASSERT_TRUE(game->shows("web_moregameAlert"));
+    game->wait(untilTitleIsReady - game->now());
+    game->back();
+    EXPECT_FALSE(game->shows("Alert_Exit")) << "the title's menu is still off";
+    EXPECT_FALSE(titleTakesTouches(*game));
+    closePopup();
+    EXPECT_TRUE(titleTakesTouches(*game));
+}
+
+TEST_F(Promotion, KeepsTheTitleOffUnderThePosterAsTheIntroEnds) {
+    launch();
+    game->wait(9.9_s);
+    ASSERT_TRUE(game->shows("web_poster"));
+    for (; game->now() < 10.3_s; game->wait(frameInterval)) {
+        stage().touchDown({2, 2});
+        stage().touchUp();
+        ASSERT_THAT(game->heard("log Began"), IsEmpty()) << game->now().count();
+    }
+}
+
 TEST_F(Promotion, KeepsTheTitleWaitingWhenTheHiddenMoreGamesListFailsUnderIt) {
     server.answer(moreGames.path, {.status = 500, .delivery = Held});
     launch();
