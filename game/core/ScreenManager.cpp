@@ -21,6 +21,8 @@ namespace {
 
 using SceneFactory = std::unique_ptr<Scene> (*)();
 
+constexpr int lastStep = 11;
+
 void fadeInto(SceneFactory createScene) {
     textures().purge();
     stage().replaceScene(createScene(), 0.25_s);
@@ -30,7 +32,7 @@ void enterStep(int step, SceneFactory createScene) {
     globals.indexScene = SceneIndex::Cooking;
     globals.LevelNumber = step;
     const int flavour = settings().getInt(SettingsKeys::selectedFruit);
-    if (settings().getInt(SettingsKeys::youLeftAt) > 1 && flavour >= 1 && flavour <= choiceCount)
+    if (ScreenManager::hasSavedGame() && flavour >= 1 && flavour <= choiceCount)
         globals.CakeNo = flavour;
     settings().set(SettingsKeys::youLeftAt, globals.LevelNumber);
     fadeInto(createScene);
@@ -71,10 +73,17 @@ void ScreenManager::onScreen11() { enterStep(11, Screen11::createScene); }
 bool ScreenManager::onScreen(int step) {
     constexpr std::array entries{onScreen1, onScreen2, onScreen3, onScreen4,  onScreen5, onScreen6,
                                  onScreen7, onScreen8, onScreen9, onScreen10, onScreen11};
-    if (step < 1 || step > std::ssize(entries))
+    static_assert(entries.size() == lastStep);
+    if (step < 1 || step > lastStep)
         return false;
     entries[step - 1]();
     return true;
+}
+
+// A finished game leaves 1, and a damaged settings file can leave anything.
+bool ScreenManager::hasSavedGame() {
+    const int step = settings().getInt(SettingsKeys::youLeftAt);
+    return step >= 2 && step <= lastStep;
 }
 
 void ScreenManager::goToScene(std::unique_ptr<Scene> scene) {

@@ -31,6 +31,8 @@ public:
     static void onScreen11();
     /// The entry of step 1 to 11. For any other number it changes nothing and returns false.
     static bool onScreen(int step);
+    /// Whether the stored progress is a step to continue at, 2 to 11. Any other number is no saved game.
+    static bool hasSavedGame();
 
 private:
     static void goToScene(std::unique_ptr<engine::Scene> scene);

@@ -108,7 +108,7 @@ void Splash::onPlay() {
     playButton.add<Particles>("successSparkle_small.plist", {{85, 75}});
     globals.isSplash = false;
     playButton.run(pulse(0.2_s, grid.minScale, 0.96));
-    if (settings().getInt(SettingsKeys::youLeftAt) > 1)
+    if (ScreenManager::hasSavedGame())
         slideInContinuePanel();
     else
         run(after(0.4_s, call(ScreenManager::onSelectionScreen)));
@@ -134,8 +134,7 @@ void Splash::tapContinuePanel(Vec2 touchPoint) {
 }
 
 void Splash::continueGame() {
-    if (!ScreenManager::onScreen(settings().getInt(SettingsKeys::youLeftAt)))
-        TouchStatus(true);
+    ScreenManager::onScreen(settings().getInt(SettingsKeys::youLeftAt));
 }
 
 void Splash::onSound() {

@@ -59,7 +59,7 @@ TEST(Router, RestoresTheFlavourOfASavedGameIfItIsOne) {
     };
     // Banana, 2, is in play.
     for (const auto [youLeftAt, selectedFruit, flavour] :
-         {Case{0, 4, 2}, {1, 4, 2}, {2, 4, 4}, {11, 1, 1}, {7, 5, 5}, {2, 0, 2}, {2, 6, 2}, {2, -1, 2}}) {
+         {Case{0, 4, 2}, {1, 4, 2}, {2, 4, 4}, {11, 1, 1}, {12, 4, 2}, {7, 5, 5}, {2, 0, 2}, {2, 6, 2}, {2, -1, 2}}) {
         SCOPED_TRACE(format("youLeftAt %d, selectedFruit %d", youLeftAt, selectedFruit));
         Game game;
         game.enter("selection");

@@ -58,26 +58,24 @@ TEST_P(Title, ContinuesASavedGame) {
     expectTimeline(game, {{0_s, "effect click.mp3"}, {1_s, "scene Screen5"}});
 }
 
-TEST_P(Title, CanStartAnewWhenTheSavedStepDoesNotExist) {
-    openContinuePanel(game, 12);
+TEST_P(Title, CanStartAnewFromTheContinuePanel) {
+    openContinuePanel(game, 11);
     game.forget();
-
-    game.child.tap("BT_continue.png");
-    expectTimeline(game, {{1_s, takesTouches}});
-    EXPECT_THAT(game.heard("scene "), IsEmpty());
-
     game.child.tap("BT_start.png");
     EXPECT_EQ(game.scene(), "SelectionScreen");
     game.wait(2_s);
     EXPECT_THAT(game.heard("scene "), SizeIs(1));
 }
 
-TEST(TitlePlay, OffersNoContinueAfterAFinishedGame) {
-    Game game;
-    settings().set("youLeftAt", 1);
-    game.wait(untilTitleIsReady);
-    game.child.tap("main_play.png");
-    expectTimeline(game, {{0.4_s, "scene SelectionScreen"}});
+TEST(TitlePlay, OffersNoContinueAfterAFinishedGameNorForAStepThatDoesNotExist) {
+    for (const int youLeftAt : {1, 12, -2}) {
+        SCOPED_TRACE(youLeftAt);
+        Game game;
+        settings().set("youLeftAt", youLeftAt);
+        game.wait(untilTitleIsReady);
+        game.child.tap("main_play.png");
+        expectTimeline(game, {{0.4_s, "scene SelectionScreen"}});
+    }
 }
 
 TEST(TitleButtons, SoundRestartsTheMusic) {
