@@ -35,7 +35,7 @@ RingAlert::RingAlert() {
                                   .onStoring = [](const std::string& path) { debugLog("Path= %s", path.c_str()); },
                                   .onList = [this](const auto& posters) { onBannerListResponse(posters); },
                                   .onFailed = [this] { dismiss(); },
-                                  .onUnusable = [this] { dismiss(); }});
+                                  .onUnusable = [this] { passOver(); }});
 }
 
 void RingAlert::onBannerListResponse(const std::vector<PromotionClient::Entry>& posters) {
@@ -55,8 +55,9 @@ void RingAlert::onBannerListResponse(const std::vector<PromotionClient::Entry>& 
 }
 
 void RingAlert::downloadPoster() {
-    client.getProfilePictureFromServer(globals.webPosterURL, Image::mostPixels,
-                                       [this](auto picture) { onPosterImageResponse(std::move(picture)); });
+    client.getProfilePictureFromServer(
+        globals.webPosterURL, Image::mostPixels, [this](auto picture) { onPosterImageResponse(std::move(picture)); },
+        [this] { passTurn(); });
 }
 
 void RingAlert::onPosterImageResponse(std::shared_ptr<Texture> picture) {
@@ -118,9 +119,19 @@ void RingAlert::onwebClose() {
     posterCloseButton.enabled = false;
     isClosing = true;
     markCached();
-    settings().set(SettingsKeys::getPosterTurnIndex, slot < slotCount ? slot + 1 : 1);
+    passTurn();
     posterSprite.run(sequence(moveTo(0.3_s, grid(512, 414)), moveTo(0.3_s, grid(512, 354)),
                               moveTo(0.4_s, grid(512, -1500)), call([this] { onwebCloseDelay(); })));
+}
+
+// A slot that has nothing to show would otherwise keep its turn, and no poster would show again.
+void RingAlert::passTurn() const {
+    settings().set(SettingsKeys::getPosterTurnIndex, slot < slotCount ? slot + 1 : 1);
+}
+
+void RingAlert::passOver() {
+    passTurn();
+    dismiss();
 }
 
 void RingAlert::onwebCloseDelay() {

@@ -25,6 +25,10 @@ private:
     /// The slot counts as cached once its poster has been closed and its file is whole.
     void markCached() const;
     void onwebClose();
+    /// The next slot's poster is the one to show on the next visit.
+    void passTurn() const;
+    /// For a slot with nothing to show.
+    void passOver();
     void onwebCloseDelay();
     /// Another popup that is still up hands the title back itself when it closes.
     bool isAnotherPopupUp();

@@ -84,6 +84,7 @@ TEST_P(UnusableList, IsStoredAsItCameAndLeadsNowhere) {
     expectAPlainTitleThatCanBePlayed();
     EXPECT_THAT(server.requests("/pictures"), IsEmpty());
     EXPECT_THAT(game->heard("store webPoster"), IsEmpty());
+    EXPECT_EQ(settings().getInt("getPosterTurnIndex"), 2) << "the next poster has its turn";
     for (const List& list : allLists)
         EXPECT_TRUE(exists(data.path / list.file) && files().read(list.file) == body(list)) << list.file;
 }

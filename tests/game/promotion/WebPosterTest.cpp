@@ -92,6 +92,7 @@ TEST_F(WebPoster, NeverShowsOneGameAndOpensAnother) {
         EXPECT_FALSE(game->shows("web_poster"));
         EXPECT_FALSE(settings().getBool("isWebPosterLoadedInCache1"));
         EXPECT_EQ(settings().getString("webPosterGameLink1"), "https://example.com/blue");
+        settings().set("getPosterTurnIndex", 1);
     }
     server.answer("/blue.png", {png({8, 8}, ink::blue)});
     expectPosterAtNextLaunch(ink::blue, "https://example.com/blue");
@@ -106,6 +107,19 @@ TEST_F(WebPoster, ABrokenCacheFileEmptiesTheWholeCache) {
     EXPECT_FALSE(game->shows("web_poster"));
     EXPECT_FALSE(settings().getBool("isWebPosterLoadedInCache5"));
     EXPECT_TRUE(titleTakesTouches(*game));
+    expectPosterAtNextLaunch(ink::red, "https://example.com/red");
+}
+
+TEST_F(WebPoster, ASlotWithNothingToShowGivesTheNextOneItsTurn) {
+    server.answer(posters.path, {R"({"banner1": [)" + entry("/missing.png", "https://example.com/missing") +
+                                 R"(], "banner3": [)" + entry("/red.png", "https://example.com/red") + "]}"});
+    // The first slot's picture is not found, and the second is not listed.
+    for (const int turn : {2, 3}) {
+        launch();
+        game->wait(1_s);
+        EXPECT_FALSE(game->shows("web_poster"));
+        EXPECT_EQ(settings().getInt("getPosterTurnIndex"), turn);
+    }
     expectPosterAtNextLaunch(ink::red, "https://example.com/red");
 }
 
