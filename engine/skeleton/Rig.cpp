@@ -101,7 +101,7 @@ private:
 
     std::map<std::string, Rect> regions;
     std::map<std::string, Ease> curves{{"linear", linear}, {"stepped", [](float) { return 0.f; }}};
-    Index bones;
+    Index& bones = rig.boneNames;
     Index attachments;
     Index slots;
 };

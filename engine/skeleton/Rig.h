@@ -53,6 +53,7 @@ struct Rig {
 
     std::shared_ptr<Texture> picture;
     std::vector<Bone> bones;
+    std::map<std::string, size_t> boneNames;
     std::vector<Attachment> attachments;
     std::vector<Slot> slots;
     std::map<std::string, Animation> animations;

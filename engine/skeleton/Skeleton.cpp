@@ -32,6 +32,15 @@ void Skeleton::play(const std::string& name) {
     time = 0_s;
 }
 
+void Skeleton::startFurther(const std::string& bone, Vec2 offset) {
+    const auto found = rig.boneNames.find(bone);
+    if (found == rig.boneNames.end())
+        return warn("There is no bone called %s", bone.c_str());
+    for (auto& [name, motions] : rig.animations)
+        if (std::vector<Rig::Key>& keys = motions.bones[found->second].translate; !keys.empty())
+            keys.front().value = keys.front().value + offset;
+}
+
 Transform Skeleton::poseOf(size_t bone) const {
     Rig::Placement pose = rig.bones[bone].rest;
     if (animation) {

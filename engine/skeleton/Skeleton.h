@@ -12,6 +12,8 @@ public:
 
     /// Plays an animation once and holds its last pose.
     void play(const std::string& name);
+    /// Moves where each animation has the bone begin, as for an entrance from beyond the edge of a wider screen.
+    void startFurther(const std::string& bone, Vec2 offset);
 
 protected:
     void paintSelf(Canvas& canvas, const Transform& toScreen) const override;

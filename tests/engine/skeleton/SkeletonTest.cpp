@@ -46,6 +46,16 @@ TEST_F(Skeletons, KeysAreJoinedByTheirCurvesAndHeldAtBothEnds) {
     }
 }
 
+TEST_F(Skeletons, ABoneCanBeginItsFirstMoveFurtherAway) {
+    Skeleton& skeleton = add();
+    skeleton.startFurther("hip", {100, 0});
+    skeleton.play("walk");
+    for (const auto& [time, x] : {std::pair{0.5_s, 108}, {1.5_s, 62}, {2.9_s, 16}, {9_s, 104}}) {
+        wait(time - recorder.now);
+        EXPECT_THAT(drawnCentres().at(0), IsAt(50 + x, 50, 0.1)) << "at " << time.count();
+    }
+}
+
 TEST_F(Skeletons, ASlotChangesWhatItShows) {
     add().play("swap");
     wait(0.5_s);

@@ -1,3 +1,5 @@
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Stage.h"
 #include "engine/storage/Settings.h"
 #include "game/core/BuildSettings.h"
 #include "tests/support/Cooking.h"
@@ -17,6 +19,15 @@ void openContinuePanel(Game& game, int youLeftAt) {
     game.child.tap("main_play.png");
     expectTimeline(game,
                    {{0_s, "effect particle.mp3"}, {1.5_s, at("continue_alert.png", {512, 384})}, {3_s, takesTouches}});
+}
+
+/// Whether any part of the intro's chef, pot or cake is drawn on the screen.
+bool showsIntroFigures() {
+    const Texture* sheet = textures().get("food_loading_screen.png").get();
+    const Rect screen{{}, stage().visibleSize};
+    return std::ranges::any_of(stage().paint().quads(), [&](const Quad& quad) {
+        return quad.texture == sheet && !screen.intersection(quad.bounds()).isEmpty();
+    });
 }
 
 class Title : public OnEveryScreen {};
@@ -45,6 +56,12 @@ TEST_P(Title, PlaysItsIntroAndStartsANewGame) {
     game.child.tap("main_play.png");
     EXPECT_FALSE(holds(game, takesTouches));
     expectTimeline(game, {{0_s, "effect particle.mp3"}, {0.4_s, "scene SelectionScreen"}});
+}
+
+TEST_P(Title, TheChefAndThePotComeInFromBeyondTheEdges) {
+    EXPECT_FALSE(showsIntroFigures());
+    game.wait(1.5_s);
+    EXPECT_TRUE(showsIntroFigures());
 }
 
 TEST_P(Title, ContinuesASavedGame) {
