@@ -112,7 +112,7 @@ void Screen2::putPotBack() {
 }
 
 void Screen2::pourIntoTank() {
-    pot.setPosition(grid(1352, 577));
+    pot.setPosition(pouringSpace.position + tankPot.potBack.position * grid.minScale);
     pot.run(sequence(hide(), rotateTo(0_s, 50), wait(5_s), show(), together(moveTo(0.5_s, potHome), rotateTo(0.5_s, 0)),
                      call([this] { pot.showLifted(false); })));
     tankPot.run(sequence(show(), wait(5_s), hide()));

@@ -42,8 +42,14 @@ private:
 
     Sprite& tank = scrollLayer.add<Sprite>("scene2_tank.png", grid.stretched(1776, 290, 7));
     Sprite& tankValve = scrollLayer.add<Sprite>("scene2_tank_valve.png", grid.uniform(1995, 314, 7));
-    /// Stands in for the pot while it pours, as only a child of the tank can be drawn behind the funnel.
-    Pot tankPot{tank, hidden({.position = {-104, 537}, .scale = {0.75, 0.9}, .rotation = 50})};
+    /// The tank's own space, but in proportion and about the point where the stream leaves the funnel. What is
+    /// drawn in it is drawn behind the whole tank.
+    Node& pouringSpace = scrollLayer.add<Node>(
+        {.position = tank.position + (Vec2{16, 492} - tank.centre()) * grid.stretch - Vec2{16, 492} * grid.minScale,
+         .scale = grid.minScale,
+         .z = 6});
+    /// Stands in for the pot while it pours, so that it goes behind the funnel.
+    Pot tankPot{pouringSpace, hidden({.position = {-104, 537}, .scale = {0.75, 0.9}, .rotation = 50})};
     Sprite& tankPotBatter = tankPot.addBatter(batterPicture, opaque);
     Particles& tankStream = tank.add<Particles>(
         "solidFluid.plist", hidden({.position = {16, 492}, .scale = {1, 0.3}, .z = 2, .rotation = -10}));

@@ -1,3 +1,4 @@
+#include "engine/scene/Stage.h"
 #include "tests/game/steps/batter/Knob.h"
 
 namespace tests {
@@ -24,6 +25,15 @@ void pourIngredients(Game& game, int count) {
     for (int tool = 0; tool < count; ++tool)
         carry(game, tools.at(tool), overPot);
     ASSERT_TRUE(waitFor(game, takesTouches));
+}
+
+/// A picture tilted by 50 degrees that keeps its proportions has a box on the screen about as wide as it is high.
+Sign tiltedInProportion(const std::string& picture) {
+    return {picture + " tilted in proportion", [=](const Game& game, Seconds) {
+                const auto seen = game.child.find(picture);
+                const Vec2 onScreen = seen ? seen->size * stage().visibleSize / Vec2{1024, 768} : Vec2{};
+                return seen && std::abs(onScreen.x / onScreen.y - 1) < 0.02;
+            }};
 }
 
 class Step2 : public OnEveryScreen {
@@ -129,8 +139,9 @@ TEST_P(Step2, MixesScrollsAndFillsTheTank) {
 
     carry(game, "scene1_pot_2.png", Vec2{1508, 509} - scroll);
     expectTimeline(game, {{0_s, "loop pour_milk.mp3"},
-                          {0_s, stacked({"scene2_tank.png", "scene1_pot_back1.png", "scene1_pot_2.png",
+                          {0_s, stacked({"scene1_pot_back1.png", "scene1_pot_2.png", "scene2_tank.png",
                                          "scene2_tank_bowl_back.png", "scene2_tank_bowl_front.png"})},
+                          {0_s, tiltedInProportion("scene1_pot_2.png")},
                           {5_s, "effects stop"},
                           {5.5_s, at("scene1_pot_1.png", potHome)},
                           {6_s, gone("scene2_mixer1.png")},
