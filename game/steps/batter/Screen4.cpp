@@ -13,7 +13,7 @@ Screen4::Screen4()
              .potFront = pot.potFront,
              .afterStop = after(2_s, finale())}) {
     pickHint.rotation = HintHand::pointingLeft;
-    pickHint.bobUnseen(grid(532, 170), {20, 0});
+    pickHint.bobUnseen(grid.workSpot({532, 170}, mixerX), {20, 0});
 }
 
 void Screen4::enterStage() {
@@ -52,7 +52,7 @@ void Screen4::onTouchesEnded(Vec2 touchPoint) {
 }
 
 void Screen4::placePot() {
-    pot.setPosition(grid.workSpot({391, 175}, 310));
+    pot.setPosition(grid.workSpot({391, 175}, mixerX));
     run(after(0.5_s, successBurst(pot.potFront), nextStage()));
 }
 

@@ -18,6 +18,8 @@ public:
 
 private:
     enum Stage { PotToMixer = 1, MixerOn, MixerOff };
+    /// What goes with the mixer keeps its distance from it on a wide screen.
+    static constexpr float mixerX = 310;
 
     void enterStage() override;
     void pointAtTask() override;

@@ -25,7 +25,7 @@ TEST_P(Step4, MixesThePotsContentsIntoBatter) {
     expectTimeline(game, {{6_s, at(pot, potHome)}, {6_s, bobsAt({813, 330})}, {7_s, takesTouches}});
 
     grab(game, pot);
-    EXPECT_TRUE(waitFor(game, at(hand, {552, 170}), 1.5_s));
+    EXPECT_TRUE(waitFor(game, at(hand, workSpot({532, 170}, 310) + Vec2{20, 0}), 1.5_s)) << "pointing at the mixer";
     dropAt(game, {800, 500});
     expectTimeline(game, {{0_s, shown("scene1_pot_back1.png")},
                           {0.5_s, at("scene1_pot_1.png", potHome)},
