@@ -74,9 +74,9 @@ void enter(Simulation& game, const std::string& scene) {
 }
 
 void listSprites(Simulation& game) {
-    for (const auto& [picture, centre, size, opacity] : game.sprites())
-        game.recorder.observe("sprite", engine::format("%.1f %.1f %.1f %.1f %d %s", centre.x, centre.y, size.x, size.y,
-                                                       opacity, picture.c_str()));
+    for (const SeenSprite& it : game.sprites())
+        game.recorder.observe("sprite", engine::format("%.1f %.1f %.1f %.1f %d %s", it.centre.x, it.centre.y, it.size.x,
+                                                       it.size.y, it.opacity, it.picture.c_str()));
 }
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "game/core/GameGlobals.h"
 #include "game/core/ScreenManager.h"
 
+#include <SDL_surface.h>
+#include <jpeglib.h>
+
 #include <cmath>
 #include <fstream>
 
@@ -20,6 +23,34 @@ std::filesystem::path builtPackage() {
 void writePicture(const Image& picture, const std::string& file, ImageFormat format) {
     if (!(std::ofstream(file, std::ios::binary) << picture.encode(format) << std::flush))
         throw std::runtime_error("cannot write " + file);
+}
+
+std::string progressiveJpeg(const Image& picture, int quality) {
+    jpeg_compress_struct file{};
+    jpeg_error_mgr errors{};
+    file.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&file);
+    unsigned char* bytes = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&file, &bytes, &size);
+    const SDL_Surface& pixels = picture.surface();
+    file.image_width = pixels.w;
+    file.image_height = pixels.h;
+    file.input_components = 4;
+    file.in_color_space = JCS_EXT_RGBA;
+    jpeg_set_defaults(&file);
+    jpeg_set_quality(&file, quality, true);
+    jpeg_simple_progression(&file);
+    jpeg_start_compress(&file, true);
+    while (file.next_scanline < file.image_height) {
+        auto* row = static_cast<unsigned char*>(pixels.pixels) + size_t(file.next_scanline) * pixels.pitch;
+        jpeg_write_scanlines(&file, &row, 1);
+    }
+    jpeg_finish_compress(&file);
+    jpeg_destroy_compress(&file);
+    std::string written(reinterpret_cast<const char*>(bytes), size);
+    std::free(bytes);
+    return written;
 }
 
 Simulation::Simulation(const Options& options, Recorder::Listener listener)
@@ -104,7 +135,7 @@ std::vector<SeenSprite> Simulation::sprites() const {
     for (const Quad& quad : canvas.quads())
         if (!quad.pictureName.empty())
             seen.push_back({std::string(quad.pictureName), quad.bounds().centre() / gridToScreen,
-                            quad.bounds().size() / gridToScreen, int(std::lround(quad.opacity * opaque))});
+                            quad.bounds().size() / gridToScreen, int(std::lround(quad.opacity * opaque)), quad.texture->size});
     return seen;
 }
 

@@ -14,6 +14,8 @@ std::filesystem::path builtPackage();
 
 /// Throws std::runtime_error when it cannot.
 void writePicture(const engine::Image& picture, const std::string& file, engine::ImageFormat format);
+/// A JPEG file that is drawn in passes, coarse to fine, as large pictures on the web often are.
+std::string progressiveJpeg(const engine::Image& picture, int quality = 90);
 
 /// A picture as the child sees it, in units of the design grid.
 struct SeenSprite {
@@ -21,6 +23,8 @@ struct SeenSprite {
     Vec2 centre;
     Vec2 size;
     int opacity;
+    /// The size of the picture itself, in its own points.
+    Vec2 pictureSize;
 };
 
 /// The real game and renderer without a display, in simulated time. Points are on the design grid.
