@@ -1,18 +1,21 @@
 #include "engine/render/Image.h"
 
 #include <SDL_image.h>
+#include <jpeglib.h>
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
+#include <csetjmp>
 #include <mutex>
 #include <span>
+#include <vector>
 
 namespace engine {
 namespace {
 
 constexpr std::string_view pngSignature = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view jpegSignature = "\xff\xd8";
-constexpr int longestSide = 8192;
 constexpr int jpegQuality = 92;
 
 uint32_t bigEndian(std::string_view bytes, size_t start, size_t count) {
@@ -81,6 +84,78 @@ void unpremultiply(SDL_Surface& surface) {
     }
 }
 
+/// Where the pixels along one side of a shrunk picture come from: the source pixels that each covers, and how much of
+/// each, as shares of the whole.
+struct Footprint {
+    int first = 0;
+    std::vector<float> shares;
+};
+
+std::vector<Footprint> footprints(int from, int to) {
+    const double step = double(from) / to;
+    std::vector<Footprint> all(to);
+    for (int cell = 0; cell < to; ++cell) {
+        const double start = cell * step;
+        const double end = start + step;
+        all[cell].first = int(start);
+        for (int source = all[cell].first; source < end && source < from; ++source)
+            all[cell].shares.push_back(float((std::min(end, source + 1.0) - std::max(start, double(source))) / step));
+    }
+    return all;
+}
+
+/// Adds one row of the source, shrunk to the width of the result, to `sum`, each of its channels weighed by `share`.
+void addRow(std::span<const uint32_t> source, const std::vector<Footprint>& columns, float share,
+            std::vector<float>& sum) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(source.data());
+    for (size_t cell = 0; cell < columns.size(); ++cell)
+        for (size_t part = 0; part < columns[cell].shares.size(); ++part)
+            for (size_t channel = 0; channel < 4; ++channel)
+                sum[cell * 4 + channel] +=
+                    share * columns[cell].shares[part] * bytes[(columns[cell].first + part) * 4 + channel];
+}
+
+struct JpegFailure : jpeg_error_mgr {
+    std::jmp_buf jump;
+};
+
+/// Scales by eighths as it decodes, to the smallest size that is still at least `largest`; libjpeg fails by jumping
+/// out, which this turns into false.
+bool readJpeg(jpeg_decompress_struct& file, JpegFailure& failure, std::string_view bytes, Vec2 largest,
+              std::optional<Image>& image) {
+    if (setjmp(failure.jump))
+        return false;
+    jpeg_create_decompress(&file);
+    jpeg_mem_src(&file, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&file, true);
+    file.out_color_space = file.num_components == 4 ? JCS_CMYK : JCS_EXT_RGBA;
+    const auto covers = [&](unsigned eighths) {
+        return std::ceil(file.image_width * eighths / 8.0) >= largest.x &&
+               std::ceil(file.image_height * eighths / 8.0) >= largest.y;
+    };
+    file.scale_denom = 8;
+    for (file.scale_num = 1; file.scale_num < 8 && !covers(file.scale_num);)
+        ++file.scale_num;
+    jpeg_start_decompress(&file);
+    image.emplace(Vec2{float(file.output_width), float(file.output_height)});
+    if (!image->surface().pixels)
+        return false;
+    while (file.output_scanline < file.output_height) {
+        auto* line =
+            static_cast<unsigned char*>(image->surface().pixels) + file.output_scanline * image->surface().pitch;
+        jpeg_read_scanlines(&file, &line, 1);
+    }
+    jpeg_finish_decompress(&file);
+    // What libjpeg reads from a four-channel file is inverted CMYK.
+    if (file.out_color_space == JCS_CMYK)
+        for (int y = 0; y < image->surface().h; ++y)
+            for (uint32_t& pixel : row(image->surface(), y)) {
+                const auto ink = [&](int shift) { return (pixel >> shift & 255) * (pixel >> 24) / 255 << shift; };
+                pixel = 0xff000000 | ink(16) | ink(8) | ink(0);
+            }
+    return true;
+}
+
 /// SDL_image would start its codecs on first use, which is not safe on several threads at once.
 void startCodecs() {
     static std::once_flag started;
@@ -107,6 +182,37 @@ std::optional<Image> Image::decodePng(std::string_view bytes) {
     return image;
 }
 
+std::optional<Image> Image::decodeJpeg(std::string_view bytes, Vec2 largest) {
+    jpeg_decompress_struct file{};
+    JpegFailure failure{};
+    file.err = jpeg_std_error(&failure);
+    failure.error_exit = [](j_common_ptr broken) { std::longjmp(static_cast<JpegFailure*>(broken->err)->jump, 1); };
+    failure.output_message = [](j_common_ptr) {};
+    std::optional<Image> image;
+    if (!readJpeg(file, failure, bytes, largest, image))
+        image.reset();
+    jpeg_destroy_decompress(&file);
+    if (image)
+        image->premultiply();
+    return image;
+}
+
+Image Image::shrunk(Vec2 largest) const {
+    Image small(Vec2{std::min(size().x, largest.x), std::min(size().y, largest.y)});
+    const std::vector<Footprint> columns = footprints(pixels->w, small.pixels->w);
+    const std::vector<Footprint> rows = footprints(pixels->h, small.pixels->h);
+    std::vector<float> sum(columns.size() * 4);
+    for (int y = 0; y < small.pixels->h; ++y) {
+        std::ranges::fill(sum, 0.f);
+        for (size_t part = 0; part < rows[y].shares.size(); ++part)
+            addRow(row(*pixels, rows[y].first + part), columns, rows[y].shares[part], sum);
+        std::ranges::transform(sum, reinterpret_cast<uint8_t*>(row(*small.pixels, y).data()),
+                               [](float channel) { return uint8_t(std::lround(channel)); });
+    }
+    small.isOpaque = isOpaque;
+    return small;
+}
+
 Image::Image(SDL_Surface* surface) : pixels(surface, SDL_FreeSurface) {}
 
 Image::Image(Vec2 size) : Image(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ABGR8888)) {}
@@ -117,18 +223,16 @@ std::optional<Vec2> Image::measure(std::string_view bytes) {
     return bytes.starts_with(jpegSignature) ? measureJpeg(bytes) : std::nullopt;
 }
 
-std::optional<Image> Image::decode(std::string_view bytes, int pixelLimit) {
+std::optional<Image> Image::decode(std::string_view bytes, int pixelLimit, Vec2 largest) {
     const std::optional<Vec2> size = measure(bytes);
     if (!size || size->x * size->y > pixelLimit || std::max(size->x, size->y) > longestSide)
         return std::nullopt;
-    if (bytes.starts_with(pngSignature))
-        return decodePng(bytes);
-    startCodecs();
-    // Left to guess the format, SDL_image can be talked into another one, of a size that was never measured.
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), bytes.size());
-    SDL_Surface* decoded = IMG_LoadJPG_RW(source);
-    SDL_RWclose(source);
-    return convert(decoded);
+    const auto side = [](float wanted, float whole) { return std::min(std::max(std::ceil(wanted), 1.f), whole); };
+    const Vec2 kept{side(largest.x, size->x), side(largest.y, size->y)};
+    std::optional<Image> image = bytes.starts_with(pngSignature) ? decodePng(bytes) : decodeJpeg(bytes, kept);
+    if (image && image->size() != kept)
+        image = image->shrunk(kept);
+    return image;
 }
 
 std::optional<Image> Image::convert(SDL_Surface* straight) {

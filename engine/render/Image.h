@@ -17,11 +17,15 @@ enum class ImageFormat { Png, Jpeg };
 class Image {
 public:
     static constexpr int mostPixels = 4096 * 4096;
+    static constexpr float longestSide = 8192;
 
     /// The size in pixels that a PNG or JPEG file declares, without decoding it.
     static std::optional<Vec2> measure(std::string_view bytes);
-    /// None for anything but a sound PNG or JPEG file of at most `pixelLimit` pixels.
-    static std::optional<Image> decode(std::string_view bytes, int pixelLimit = mostPixels);
+    /// None for anything but a sound PNG or JPEG file of at most `pixelLimit` pixels. One that is wider or taller
+    /// than `largest` is scaled down to it on that side, once, as it is decoded; each pixel of it is then the mean of
+    /// what it covers.
+    static std::optional<Image> decode(std::string_view bytes, int pixelLimit = mostPixels,
+                                       Vec2 largest = {longestSide, longestSide});
     /// Takes over a surface of any format whose alpha is not premultiplied.
     static std::optional<Image> convert(SDL_Surface* straight);
     /// A transparent one.
@@ -42,6 +46,8 @@ public:
 private:
     explicit Image(SDL_Surface* surface);
     static std::optional<Image> decodePng(std::string_view bytes);
+    static std::optional<Image> decodeJpeg(std::string_view bytes, Vec2 largest);
+    Image shrunk(Vec2 largest) const;
     /// Of pixels whose alpha is straight, as decoders leave them.
     void premultiply();
 

@@ -32,6 +32,16 @@ std::string png(Vec2 size, Pixel color) {
     return png(size, [color](Vec2) { return color; });
 }
 
+Image halves(Vec2 size, Pixel left, Pixel right) {
+    Image image(size);
+    SDL_Surface& surface = image.surface();
+    const SDL_Rect leftHalf{0, 0, surface.w / 2, surface.h};
+    const SDL_Rect rightHalf{surface.w / 2, 0, surface.w - surface.w / 2, surface.h};
+    SDL_FillRect(&surface, &leftHalf, swapped(left));
+    SDL_FillRect(&surface, &rightHalf, swapped(right));
+    return image;
+}
+
 std::string pngClaiming(uint32_t width, uint32_t height) {
     std::string file = png({1, 1}, ink::red);
     const auto put = [&](size_t at, uint32_t number) {

@@ -21,6 +21,8 @@ inline constexpr Pixel blue = 0xff0000ff;
 /// A PNG file. `colorAt` is asked for the middle of each pixel, with y up.
 std::string png(engine::Vec2 size, const std::function<Pixel(engine::Vec2)>& colorAt);
 std::string png(engine::Vec2 size, Pixel color);
+/// A picture whose left half is of one colour and whose right half is of another.
+engine::Image halves(engine::Vec2 size, Pixel left, Pixel right);
 /// A small PNG file whose header claims this size.
 std::string pngClaiming(uint32_t width, uint32_t height);
 

@@ -1,4 +1,5 @@
 #include "tests/support/Pictures.h"
+#include "tools/harness/Simulation.h"
 
 #include <png.h>
 
@@ -73,6 +74,37 @@ TEST(Image, EveryKindOfPngDecodesToPremultipliedColours) {
         EXPECT_THAT(pixelAt(*image, {1.5, 0.5}), LooksLike(right)) << name;
         EXPECT_EQ(image->isOpaque, isOpaque) << name;
     }
+}
+
+TEST(Image, IsShrunkOnceWhereItIsLargerThanItIsShown) {
+    const Image source = halves({400, 300}, ink::red, ink::blue);
+    const std::string lossless = source.encode(ImageFormat::Png);
+    const std::string jpeg = harness::progressiveJpeg(source);
+    const struct {
+        std::string name;
+        std::string file;
+        Vec2 largest, kept;
+    } cases[] = {
+        {"PNG", lossless, {100, 60}, {100, 60}},
+        {"JPEG, by eighths and then the rest", jpeg, {100, 60}, {100, 60}},
+        {"JPEG, by eighths alone", jpeg, {200, 150}, {200, 150}},
+        {"on one side only", lossless, {1000, 100}, {400, 100}},
+        {"to whole pixels", jpeg, {99.5, 59.2}, {100, 60}},
+        {"not at all", jpeg, {400, 300}, {400, 300}},
+    };
+    for (const auto& [name, file, largest, kept] : cases) {
+        const std::optional<Image> image = Image::decode(file, Image::mostPixels, largest);
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->size(), kept) << name;
+        EXPECT_THAT(pixelAt(*image, kept * Vec2{0.25, 0.5}), LooksLike(ink::red)) << name;
+        EXPECT_THAT(pixelAt(*image, kept * Vec2{0.75, 0.5}), LooksLike(ink::blue)) << name;
+        EXPECT_TRUE(image->isOpaque) << name;
+    }
+
+    const std::string stripes = png({8, 2}, [](Vec2 point) { return int(point.x) % 2 ? ink::white : ink::black; });
+    const Image shrunk = Image::decode(stripes, Image::mostPixels, {4, 2}).value();
+    for (const float x : {0.5, 1.5, 2.5, 3.5})
+        EXPECT_THAT(pixelAt(shrunk, {x, 0.5}), LooksLike(0xff808080)) << "each pixel is the mean of what it covers";
 }
 
 TEST(Image, ADrawingInTheCommentOfABrokenJpegIsNotDecoded) {
