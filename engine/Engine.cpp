@@ -26,6 +26,24 @@ std::vector<Callback> takePosted() {
     return std::exchange(posted, {});
 }
 
+/// Waits for each, in order, and does what it gives.
+void handOver(std::list<std::future<Callback>> errands) {
+    for (std::future<Callback>& errand : errands)
+        if (const Callback then = errand.get())
+            then();
+}
+
+bool isStillThere(const std::weak_ptr<Node>& watched) {
+    const auto node = watched.lock();
+    return node && node->isLive();
+}
+
+bool store(const std::string& bytes, const std::string& name) {
+    if (bytes.empty())
+        warn("Cannot encode %s", name.c_str());
+    return !bytes.empty() && files().write(name, bytes);
+}
+
 float magnification(Vec2 visibleSize, const Application& application) {
     const Vec2 factors = visibleSize / application.designSize();
     return std::max(factors.x, factors.y);
@@ -55,6 +73,9 @@ struct Engine::Services {
     TextureCache textures;
     FontCache fonts;
     Http http;
+    /// Work on other threads, each giving what is then to be done on the main loop.
+    std::list<std::future<Callback>> errands;
+    void startErrand(std::function<Callback()> work);
     Stage stage{setup.visibleSize};
     std::unique_ptr<Application> application;
     bool inBackground = false;
@@ -78,7 +99,17 @@ void Engine::step() {
     if (stage().isPaused() || hasEnded())
         return;
     http().deliver();
+    std::list<std::future<Callback>> done;
+    for (auto next = services->errands.begin(); next != services->errands.end();)
+        if (const auto errand = next++; errand->wait_for(0_s) == std::future_status::ready)
+            done.splice(done.end(), services->errands, errand);
+    handOver(std::move(done));
     stage().step();
+}
+
+void Engine::catchUp() {
+    for (http().deliverAll(); !services->errands.empty(); http().deliverAll())
+        handOver(std::exchange(services->errands, {}));
 }
 
 void Engine::enterBackground() {
@@ -104,6 +135,19 @@ void runOnMainLoop(Callback task) {
     posted.push_back(std::move(task));
 }
 
+void Engine::Services::startErrand(std::function<Callback()> work) {
+    errands.push_back(std::async(std::launch::async, std::move(work)));
+}
+
+void runAside(const Node& requester, std::function<Callback()> work) {
+    current->startErrand([work = std::move(work), watched = requester.watch()] {
+        return Callback([then = work(), watched] {
+            if (then && isStillThere(watched))
+                then();
+        });
+    });
+}
+
 void endApplication() {
     if (std::exchange(current->ended, true))
         return;
@@ -127,10 +171,19 @@ void createView(const std::string& title) {
 }
 
 bool savePicture(const Canvas& canvas, const std::string& name, ImageFormat format) {
-    const std::string bytes = current->setup.view->renderer().photograph(canvas).encode(format);
-    if (bytes.empty())
-        warn("Cannot encode %s", name.c_str());
-    return !bytes.empty() && files().write(name, bytes);
+    return store(current->setup.view->renderer().photograph(canvas).encode(format), name);
+}
+
+void savePictureAside(const Canvas& canvas, const std::string& name, ImageFormat format, const Node& requester,
+                      std::function<void(bool isStored)> onStored) {
+    auto picture = std::make_shared<Image>(current->setup.view->renderer().photograph(canvas));
+    current->startErrand([=, watched = requester.watch()]() -> Callback {
+        return [bytes = picture->encode(format), name, watched, onStored] {
+            const bool isStored = store(bytes, name);
+            if (isStillThere(watched))
+                onStored(isStored);
+        };
+    });
 }
 
 // clang-format off

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Node;
+
 /// Owns the application and the services that it reaches through `stage()`, `audio()`, `settings()` and the like.
 /// There is one at a time. It has no clock of its own: whoever drives it calls `step`.
 class Engine {
@@ -30,8 +32,11 @@ public:
     ~Engine();
 
     void launch();
-    /// One frame of logic: what was posted to the main loop and, unless the stage is paused, answers and the scene.
+    /// One frame of logic: what was posted to the main loop and, unless the stage is paused, answers, work done aside
+    /// and the scene.
     void step();
+    /// Waits for every answer and all work aside, and hands them over, with all that they lead to.
+    void catchUp();
     void enterBackground();
     void enterForeground();
     bool hasEnded() const;
@@ -45,6 +50,9 @@ private:
 
 /// Runs a task at the start of the next frame. Any thread may call this, even before there is an engine.
 void runOnMainLoop(Callback task);
+/// Runs `work` on a thread of its own, and what it gives, if anything, on the main loop at the start of a later frame,
+/// unless `requester` has left by then.
+void runAside(const Node& requester, std::function<Callback()> work);
 /// Ends the main loop. From then on the game hears neither touches nor keys nor the window going away or back.
 void endApplication();
 /// Uniform over 32 bits, and the same series for the same seed.
@@ -56,5 +64,9 @@ void createView(const std::string& title);
 /// Draws a canvas off the screen and stores it in the writable folder. A failure is logged and leaves any earlier
 /// file whole.
 bool savePicture(const Canvas& canvas, const std::string& name, ImageFormat format);
+/// The same, but only the drawing is done at once: the picture is encoded aside and stored at the start of a later
+/// frame, whatever has left the screen by then. `requester` then hears whether it was, unless it has left.
+void savePictureAside(const Canvas& canvas, const std::string& name, ImageFormat format, const Node& requester,
+                      std::function<void(bool isStored)> onStored);
 
 } // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/net/Http.h"
 
+#include "engine/Engine.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -17,8 +19,24 @@ bool Http::Request::isWanted() const {
     return node && node->isLive();
 }
 
+void Http::Request::hand() {
+    if (!isWanted())
+        return;
+    if (onAnswer)
+        return onAnswer(answer.get());
+    runAside(*requester.lock(), [prepare = std::move(prepare), answer = answer.get()] { return prepare(answer); });
+}
+
 void Http::get(const std::string& url, const Node& requester, Handler onAnswer) {
-    Request& request = requests.emplace_back(Request{requester.watch(), std::move(onAnswer), {}});
+    send(url, {.requester = requester.watch(), .onAnswer = std::move(onAnswer)});
+}
+
+void Http::getPrepared(const std::string& url, const Node& requester, Preparation prepare) {
+    send(url, {.requester = requester.watch(), .prepare = std::move(prepare)});
+}
+
+void Http::send(const std::string& url, Request sent) {
+    Request& request = requests.emplace_back(std::move(sent));
     if (isWebAddress(url)) {
         if (!downloader)
             downloader.emplace();
@@ -44,8 +62,7 @@ void Http::deliverAll() {
 
 void Http::deliverInOrder(std::list<Request>& queue) {
     for (; !queue.empty(); queue.pop_front())
-        if (Request& request = queue.front(); request.isWanted())
-            request.onAnswer(request.answer.get());
+        queue.front().hand();
 }
 
 } // namespace engine

@@ -9,25 +9,33 @@ namespace engine {
 class Http {
 public:
     using Handler = std::function<void(const HttpResponse&)>;
+    /// Works on an answer on a thread of its own, and gives what is then to be done on the main loop, if anything.
+    using Preparation = std::function<Callback(const HttpResponse&)>;
 
     Downloader::Limits limits;
 
     /// The answer comes at the start of a later frame, and is dropped unless `requester` is still live then.
     void get(const std::string& url, const Node& requester, Handler onAnswer);
+    /// As `get`, with the answer prepared first, aside from the main loop, however long that takes.
+    void getPrepared(const std::string& url, const Node& requester, Preparation prepare);
     /// Hands over the answers that have arrived.
     void deliver();
-    /// Waits for and hands over every answer, also to the requests that those lead to.
+    /// Waits for and hands over every answer, also to the requests that those lead to. One that is to be prepared is
+    /// then left to its work aside.
     void deliverAll();
 
 private:
     struct Request {
         std::weak_ptr<Node> requester;
-        Handler onAnswer;
-        std::future<HttpResponse> answer;
+        Handler onAnswer{};
+        Preparation prepare{};
+        std::future<HttpResponse> answer{};
 
         bool isWanted() const;
+        void hand();
     };
 
+    void send(const std::string& url, Request request);
     static void deliverInOrder(std::list<Request>& queue);
 
     /// Started by the first real request.

@@ -44,16 +44,17 @@ auto PromotionClient::loadDataWithRapidJson(ListKind kind, const ListReader& rea
     }
 }
 
-void PromotionClient::getProfilePictureFromServer(const std::string& url, int mostPixels, PictureHandler onPicture,
-                                                  Callback onFailed) const {
+void PromotionClient::getProfilePictureFromServer(const std::string& url, int mostPixels, Vec2 largestShown,
+                                                  PictureHandler onPicture, Callback onFailed) const {
     debugLog("%s", url.c_str());
-    http().get(url.starts_with('/') ? globals.promotionServer + url : url, requester,
-               [mostPixels, onPicture = std::move(onPicture), onFailed = std::move(onFailed)](const auto& answer) {
-                   if (auto picture = answer.succeeded ? Texture::decode(answer.body, mostPixels) : nullptr)
-                       onPicture(std::move(picture));
-                   else if (onFailed)
-                       onFailed();
-               });
+    http().getPrepared(url.starts_with('/') ? globals.promotionServer + url : url, requester,
+                       [=, onPicture = std::move(onPicture)](const HttpResponse& answer) -> Callback {
+                           auto picture =
+                               answer.succeeded ? Texture::decode(answer.body, mostPixels, largestShown) : nullptr;
+                           if (!picture)
+                               return onFailed;
+                           return [onPicture, picture] { onPicture(picture); };
+                       });
 }
 
 } // namespace game

@@ -45,9 +45,10 @@ public:
     /// Fetches a list, stores it in its file and reads it back from there.
     void requestListFromServer(ListKind kind, ListReader reader) const;
     /// A request that fails, or brings no picture, is heard of only through `onFailed`.
-    /// An address that begins with a slash is on the promotion server.
-    void getProfilePictureFromServer(const std::string& url, int mostPixels, PictureHandler onPicture,
-                                     engine::Callback onFailed = {}) const;
+    /// An address that begins with a slash is on the promotion server. The picture is decoded off the main loop and
+    /// kept no larger than `largestShown`, the most pixels that the requester will ever draw it at.
+    void getProfilePictureFromServer(const std::string& url, int mostPixels, engine::Vec2 largestShown,
+                                     PictureHandler onPicture, engine::Callback onFailed = {}) const;
 
 private:
     static void writeFileFromRequest(const engine::HttpResponse& answer, ListKind kind, const ListReader& reader);

@@ -56,8 +56,8 @@ void RingAlert::onBannerListResponse(const std::vector<PromotionClient::Entry>& 
 
 void RingAlert::downloadPoster() {
     client.getProfilePictureFromServer(
-        globals.webPosterURL, Image::mostPixels, [this](auto picture) { onPosterImageResponse(std::move(picture)); },
-        [this] { passTurn(); });
+        globals.webPosterURL, Image::mostPixels, shownSize(),
+        [this](auto picture) { onPosterImageResponse(std::move(picture)); }, [this] { passTurn(); });
 }
 
 void RingAlert::onPosterImageResponse(std::shared_ptr<Texture> picture) {
@@ -69,10 +69,18 @@ void RingAlert::onPosterImageResponse(std::shared_ptr<Texture> picture) {
 }
 
 void RingAlert::showFromCache() {
-    if (auto picture = Texture::decode(files().read(cacheFile()))) {
+    runAside(*this, [this, bytes = files().read(cacheFile()), shown = shownSize()]() -> Callback {
+        auto picture = Texture::decode(bytes, Image::mostPixels, shown);
         // One kept while the screen stood the other way round has the other poster's shape.
-        if (isWide(picture->size) != isWide(posterSprite.size))
-            return downloadPoster();
+        const bool isTurned = picture && isWide(*Image::measure(bytes)) != isWide(shown);
+        return [this, picture, isTurned] { onCachedPicture(picture, isTurned); };
+    });
+}
+
+void RingAlert::onCachedPicture(std::shared_ptr<Texture> picture, bool isTurned) {
+    if (isTurned)
+        return downloadPoster();
+    if (picture) {
         isPictureKept = true;
         return slideIn(std::move(picture), [] {});
     }
@@ -92,10 +100,12 @@ void RingAlert::slideIn(std::shared_ptr<Texture> picture, Callback onArrival) {
 }
 
 void RingAlert::generatePosterImage() {
-    Canvas canvas(posterSprite.size * grid.minScale);
+    Canvas canvas(shownSize());
     canvas.add({.texture = posterSprite.texture().get(), .transform = Transform::placing({}, canvas.size)});
-    isPictureKept = savePicture(canvas, cacheFile(), ImageFormat::Png);
-    markCached();
+    savePictureAside(canvas, cacheFile(), ImageFormat::Png, *this, [this](bool isStored) {
+        isPictureKept = isStored;
+        markCached();
+    });
 }
 
 void RingAlert::markCached() const {

@@ -20,6 +20,7 @@ private:
     void downloadPoster();
     void onPosterImageResponse(std::shared_ptr<Texture> picture);
     void showFromCache();
+    void onCachedPicture(std::shared_ptr<Texture> picture, bool isTurned);
     void slideIn(std::shared_ptr<Texture> picture, Callback onArrival);
     void generatePosterImage();
     /// The slot counts as cached once its poster has been closed and its file is whole.
@@ -35,6 +36,8 @@ private:
     void handBack();
     void dismiss();
     std::string cacheFile() const { return format("webPoster%d.png", slot); }
+    /// In pixels; the poster is drawn no larger than this.
+    Vec2 shownSize() const { return posterSprite.size * grid.minScale; }
 
     const PromotionClient client{*this};
     const int slot = settings().getInt(SettingsKeys::getPosterTurnIndex);

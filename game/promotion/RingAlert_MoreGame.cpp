@@ -11,6 +11,8 @@ namespace game {
 namespace {
 
 constexpr float rowHeight = 128;
+/// The panel pops in to this, times minScale, before it settles: the largest that it is ever drawn.
+constexpr float poppedInScale = 1.1;
 constexpr float listHeight = CallCount / 2 * rowHeight;
 
 struct PanelLayout {
@@ -136,6 +138,7 @@ void RingAlert_MoreGame::onMoreGamesListResponse(const std::vector<PromotionClie
 
 void RingAlert_MoreGame::requestNextIcon() {
     client.getProfilePictureFromServer(globals.webStrIconURL[iconDownloadIndex], PromotionClient::mostIconPixels,
+                                       gameIcons[iconDownloadIndex]->size * poppedInScale * grid.minScale,
                                        [this](auto icon) { onGameIconImageResponse(std::move(icon)); });
 }
 
@@ -181,7 +184,7 @@ void RingAlert_MoreGame::addTile(Node& list, int index) {
 
 void RingAlert_MoreGame::popIn() {
     touchListener.enabled = dimSprite->visible = gamesPanel->visible = true;
-    gamesPanel->run(sequence(scaleTo(0.5_s, 1.1f * grid.minScale), scaleTo(0.2_s, grid.minScale)));
+    gamesPanel->run(sequence(scaleTo(0.5_s, poppedInScale * grid.minScale), scaleTo(0.2_s, grid.minScale)));
 }
 
 void RingAlert_MoreGame::onwebMoreApp(int index) const {

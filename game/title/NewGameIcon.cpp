@@ -37,6 +37,7 @@ void NewGameIcon::onSingleGameListResponse(const std::vector<PromotionClient::En
         debugLog("URL Value icon is%d: %s", index++, singleGameIconURL().c_str());
     }
     client.getProfilePictureFromServer(singleGameIconURL(), PromotionClient::mostIconPixels,
+                                       newGameIcon.size * newGameIcon.scale * DesignGrid().minScale,
                                        [this](auto icon) { onNewGameIconImageResponse(std::move(icon)); });
 }
 

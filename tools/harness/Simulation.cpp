@@ -71,7 +71,7 @@ Simulation::Simulation(const Options& options, Recorder::Listener listener)
 
 void Simulation::frame() {
     if (waitsForAnswers && !stage().isPaused())
-        http().deliverAll();
+        engine.catchUp();
     recorder.now = ++frames * frameInterval;
     engine.step();
     if (draws && !stage().isPaused()) {
@@ -135,7 +135,8 @@ std::vector<SeenSprite> Simulation::sprites() const {
     for (const Quad& quad : canvas.quads())
         if (!quad.pictureName.empty())
             seen.push_back({std::string(quad.pictureName), quad.bounds().centre() / gridToScreen,
-                            quad.bounds().size() / gridToScreen, int(std::lround(quad.opacity * opaque)), quad.texture->size});
+                            quad.bounds().size() / gridToScreen, int(std::lround(quad.opacity * opaque)),
+                            quad.texture->size});
     return seen;
 }
 

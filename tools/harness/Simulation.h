@@ -68,7 +68,7 @@ public:
     Seconds now() const { return recorder.now; }
 
     Recorder recorder;
-    /// Whether time stands still while a request is pending. Without it, runs are no longer repeatable.
+    /// Whether time stands still while a request or work aside is pending. Without it, runs are no longer repeatable.
     bool waitsForAnswers = true;
     engine::Callback afterEachFrame;
 

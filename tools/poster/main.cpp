@@ -18,7 +18,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr char usage[] = "usage: poster [--size WxH]";
+constexpr char usage[] = "usage: poster [--size WxH] [--bare]";
 constexpr char loopback[] = "127.0.0.1";
 constexpr Seconds heldUntil = 4_s;
 constexpr Seconds watchedFor = 3_s;
@@ -57,11 +57,13 @@ void resetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-/// Serves a list of one poster, and its picture only once told to.
+/// Serves a list of one poster, and its picture only once told to; or, bare, no list at all.
 class Server {
 public:
-    explicit Server(std::string picture) : jpeg(std::move(picture)) {
-        server.Get("/webservice/api/banner/19", [](const httplib::Request&, httplib::Response& response) {
+    Server(std::string picture, bool bare) : jpeg(std::move(picture)) {
+        server.Get("/webservice/api/banner/19", [bare](const httplib::Request&, httplib::Response& response) {
+            if (bare)
+                return;
             response.set_content(R"({"banner1": [{"bannerlandscape": "/poster.jpg", "bannerportrait": "/poster.jpg",)"
                                  R"( "ituneslink": "https://example.com/poster"}]})",
                                  "application/json");
@@ -110,9 +112,9 @@ std::optional<SeenSprite> poster(const Simulation& game) {
     return std::nullopt;
 }
 
-void probe(Vec2 screen) {
+void probe(Vec2 screen, bool bare) {
     const std::string jpeg = progressiveJpeg(largePicture());
-    Server server(jpeg);
+    Server server(jpeg, bare);
     setenv("no_proxy", loopback, true);
     Simulation game({.size = screen, .online = true, .server = server.url(), .draw = true}, {});
     game.waitsForAnswers = false;
@@ -129,21 +131,24 @@ void probe(Vec2 screen) {
         last = now;
     };
     const auto stopAt = Clock::now() + std::chrono::seconds(120);
-    while (!poster(game) && Clock::now() < stopAt)
+    while (!bare && !poster(game) && Clock::now() < stopAt)
         game.wait(engine::frameInterval);
     const std::optional<SeenSprite> shown = poster(game);
-    if (!shown)
+    if (!bare && !shown)
         throw std::runtime_error("the poster never came");
-    game.wait(watchedFor);
+    game.wait(bare ? 0.6_s + watchedFor : watchedFor);
 
-    const auto arrival = std::ranges::find_if(frames, &Frame::showsPoster);
-    const std::ptrdiff_t framesBefore = arrival - frames.begin();
     std::vector<Frame> longest = frames;
     std::ranges::sort(longest, std::greater{}, &Frame::milliseconds);
-    std::printf("%gx%g: a %dx%d progressive JPEG of %zu bytes, let through at %.2f s\n", screen.x, screen.y, 4096,
-                4096, jpeg.size(), heldUntil.count());
-    std::printf("  poster shown at %.2f s, %td frames later, kept at %gx%g pixels\n", arrival->time, framesBefore,
-                shown->pictureSize.x, shown->pictureSize.y);
+    if (bare) {
+        std::printf("%gx%g, without a poster, from %.2f s\n", screen.x, screen.y, heldUntil.count());
+    } else {
+        const auto arrival = std::ranges::find_if(frames, &Frame::showsPoster);
+        std::printf("%gx%g: a %dx%d progressive JPEG of %zu bytes, let through at %.2f s\n", screen.x, screen.y, 4096,
+                    4096, jpeg.size(), heldUntil.count());
+        std::printf("  poster shown at %.2f s, %td frames later, kept at %gx%g pixels\n", arrival->time,
+                    arrival - frames.begin(), shown->pictureSize.x, shown->pictureSize.y);
+    }
     std::printf("  longest frames  ");
     for (const Frame& frame : std::span(longest).first(3))
         std::printf(" %.2f ms at %.2f s;", frame.milliseconds, frame.time);
@@ -157,16 +162,19 @@ void probe(Vec2 screen) {
 
 int main(int count, char** words) try {
     Vec2 screen{1024, 768};
-    if (count == 3 && std::string(words[1]) == "--size") {
+    bool bare = false;
+    for (int at = 1; at < count; ++at) {
         int width = 0;
         int height = 0;
-        if (std::sscanf(words[2], "%5dx%5d", &width, &height) != 2 || std::min(width, height) < 1)
+        if (std::string(words[at]) == "--bare")
+            bare = true;
+        else if (std::string(words[at]) == "--size" && at + 1 < count &&
+                 std::sscanf(words[++at], "%5dx%5d", &width, &height) == 2 && std::min(width, height) > 0)
+            screen = {float(width), float(height)};
+        else
             throw std::runtime_error(usage);
-        screen = {float(width), float(height)};
-    } else if (count != 1) {
-        throw std::runtime_error(usage);
     }
-    probe(screen);
+    probe(screen, bare);
 } catch (const std::exception& error) {
     std::fprintf(stderr, "poster: %s\n", error.what());
     return 1;

@@ -97,5 +97,26 @@ TEST_F(Requests, AnAnswerIsDroppedWhenItsRequesterHasLeft) {
     EXPECT_THAT(said, ElementsAre("/new"));
 }
 
+TEST_F(Requests, APreparedAnswerIsWorkedOnAsideAndHandedOverInALaterFrame) {
+    std::thread::id preparedOn;
+    http().getPrepared(server.url("/hello"), *scene, [&](const HttpResponse& answer) {
+        preparedOn = std::this_thread::get_id();
+        return say(answer.body);
+    });
+    Node& leaving = scene->add<Node>();
+    http().getPrepared(server.url("/hello"), leaving, [this](const HttpResponse&) { return say("to one that left"); });
+    http().getPrepared(server.url("/missing"), *scene, [](const HttpResponse&) { return Callback(); });
+    http().deliverAll();
+    leaving.removeFromParent();
+    EXPECT_THAT(said, IsEmpty());
+    EXPECT_TRUE(eventually([this] {
+        frames(1);
+        return !said.empty();
+    }));
+    engine->catchUp();
+    EXPECT_THAT(said, ElementsAre("Hello"));
+    EXPECT_NE(preparedOn, std::this_thread::get_id());
+}
+
 } // namespace
 } // namespace tests
