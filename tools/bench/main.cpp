@@ -11,6 +11,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// The first second opens the window and meets each way of drawing: it is start-up, not play.
+constexpr double firstSecond = 1;
+
 struct Frame {
     double milliseconds;
     std::string scene;
@@ -50,6 +53,11 @@ void reportDrawing(Vec2 screen) {
     std::printf("%gx%g, %zu frames\n", screen.x, screen.y, frames.size());
     std::printf("  mean frame       %6.2f ms, %.2f times the bare loop's %.2f ms\n", mean, mean / bare, bare);
     std::printf("  99th percentile  %6.2f ms\n", frames[frames.size() * 99 / 100].milliseconds);
+    const auto over = [&](double milliseconds) {
+        return std::ranges::count_if(
+            frames, [&](const Frame& frame) { return frame.time > firstSecond && frame.milliseconds > milliseconds; });
+    };
+    std::printf("  over 16.7 ms: %td; over 33.3 ms: %td\n", over(1000 / 60.), over(1000 / 30.));
     std::printf("  longest frames  ");
     for (auto frame = frames.rbegin(); frame != frames.rbegin() + 5; ++frame)
         std::printf(" %.2f ms in %s at %.2f s;", frame->milliseconds, frame->scene.c_str(), frame->time);
