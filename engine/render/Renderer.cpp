@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
 
 #include <SDL.h>
@@ -11,6 +12,8 @@ namespace engine {
 namespace {
 
 constexpr size_t mostHalvings = 2;
+/// About a millisecond's copying; a larger picture goes alone.
+constexpr float uploadedPerFrame = 1 << 20;
 
 void setBlending(SDL_Texture* texture, bool blend) {
     static const SDL_BlendMode premultiplied =
@@ -83,6 +86,7 @@ void Renderer::prepareNextWayOfDrawing() {
 void Renderer::draw(const Canvas& canvas) {
     prepareNextWayOfDrawing();
     drawOver(SDL_ALPHA_OPAQUE, canvas);
+    uploadAhead();
 }
 
 void Renderer::present() {
@@ -177,6 +181,18 @@ void Renderer::upload(Texture& texture) {
     texture.pixelSize = image->size();
     texture.covers = image->covers;
     texture.isOpaque = image->isOpaque;
+}
+
+/// Pictures are mostly asked for a little before they show, as a scene is built or a step is coming. Those that are
+/// decoded by then are uploaded a few in each frame, so that the frame that first shows them has nothing left to do.
+void Renderer::uploadAhead() {
+    float pixels = 0;
+    for (const std::shared_ptr<Texture>& texture : textures().decoded()) {
+        if (pixels >= uploadedPerFrame)
+            break;
+        upload(*texture);
+        pixels += texture->pixelSize.x * texture->pixelSize.y;
+    }
 }
 
 /// Linear filtering turns jagged below half size, so a picture that is drawn that small is halved first.

@@ -30,6 +30,7 @@ private:
     bool isShown(const Quad& quad);
     static bool hidesAllBehind(const Quad& quad, Vec2 canvasSize);
     void upload(Texture& texture);
+    void uploadAhead();
     SDL_Texture* levelFor(const Quad& quad);
     std::shared_ptr<SDL_Texture> createTexture(Vec2 pixelSize, int access);
 

@@ -28,6 +28,7 @@ public:
 
 private:
     friend class Renderer;
+    friend class TextureCache;
 
     std::string name;
     Pixels pending;

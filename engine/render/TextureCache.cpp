@@ -14,13 +14,29 @@ TextureCache::TextureCache(float magnification, bool decodeAhead)
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& picture) {
     std::shared_ptr<Texture>& texture = cache[picture];
-    if (!texture)
+    if (!texture) {
         texture = load(picture);
+        undrawn.push_back(texture);
+    }
     return texture;
 }
 
 void TextureCache::purge() {
     std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+    std::erase_if(undrawn, [](const std::weak_ptr<Texture>& asked) { return asked.expired(); });
+}
+
+std::vector<std::shared_ptr<Texture>> TextureCache::decoded() {
+    std::erase_if(undrawn, [](const std::weak_ptr<Texture>& asked) {
+        const auto texture = asked.lock();
+        return !texture || !texture->pending.valid();
+    });
+    std::vector<std::shared_ptr<Texture>> ready;
+    for (const std::weak_ptr<Texture>& asked : undrawn)
+        if (auto texture = asked.lock();
+            texture->pending.wait_for(std::chrono::seconds::zero()) == std::future_status::ready)
+            ready.push_back(std::move(texture));
+    return ready;
 }
 
 std::shared_ptr<Texture> TextureCache::load(const std::string& picture) const {

@@ -17,6 +17,8 @@ public:
     std::shared_ptr<Texture> get(const std::string& picture);
     /// Drops the textures that nothing else holds.
     void purge();
+    /// The pictures whose pixels are decoded but not yet uploaded, in the order in which they were asked for.
+    std::vector<std::shared_ptr<Texture>> decoded();
 
 private:
     std::shared_ptr<Texture> load(const std::string& picture) const;
@@ -24,6 +26,7 @@ private:
     bool doubleDensity;
     std::launch decoding;
     std::map<std::string, std::shared_ptr<Texture>> cache;
+    std::vector<std::weak_ptr<Texture>> undrawn;
 };
 
 TextureCache& textures();

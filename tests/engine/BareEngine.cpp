@@ -33,8 +33,14 @@ BareEngine::~BareEngine() {
     EXPECT_THAT(missing, IsEmpty());
 }
 
-void BareEngine::restart(Vec2 visibleSize) {
-    engine.emplace(Engine::Setup{recorder, recorder, package, data, visibleSize}, std::make_unique<Blank>(designSize));
+void BareEngine::restart(Vec2 visibleSize, bool drawsEveryFrame) {
+    engine.emplace(Engine::Setup{.platform = recorder,
+                                 .host = recorder,
+                                 .packageFolder = package,
+                                 .writableFolder = data,
+                                 .visibleSize = visibleSize,
+                                 .drawsEveryFrame = drawsEveryFrame},
+                   std::make_unique<Blank>(designSize));
     engine->launch();
     newScene();
 }

@@ -23,7 +23,7 @@ protected:
     ~BareEngine() override;
 
     /// Ends the engine, and starts another with the same folders.
-    void restart(Vec2 visibleSize = designSize);
+    void restart(Vec2 visibleSize = designSize, bool drawsEveryFrame = false);
     void pack(const std::string& name, std::string_view bytes) const;
     /// Replaces the scene with an empty one.
     Scene& newScene(Seconds fade = 0_s);
@@ -33,6 +33,8 @@ protected:
     void frames(int count) { wait(count * frameInterval); }
     static void tap(Vec2 point);
     Image shot() { return engine->renderer().photograph(stage().paint()); }
+    /// Draws a frame into the window.
+    void draw() { engine->renderer().draw(stage().paint()); }
     /// Where each thing is drawn, from back to front.
     static std::vector<Vec2> drawnCentres();
     /// The files reported as missing or broken since the last call.

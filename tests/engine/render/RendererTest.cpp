@@ -4,6 +4,7 @@
 #include "tests/engine/BareEngine.h"
 
 #include <cmath>
+#include <thread>
 
 namespace tests {
 namespace {
@@ -87,6 +88,23 @@ TEST_F(Drawing, ALargeScreenUsesTheDoubleSetAtTheSameSizeInPoints) {
         EXPECT_EQ(addBox({middle}).size, (Vec2{20, 10}));
         expectPixels({{{109, 54}, color}, {{110, 54}, ink::none}});
     }
+}
+
+TEST_F(Drawing, PicturesAskedForAheadAreUploadedBetweenFramesOneLargeOneAtATime) {
+    restart(designSize, true);
+    for (const char* large : {"sky.png", "sea.png"})
+        pack(large, png({1024, 1024}, [](Vec2 at) { return at.x < 512 ? ink::blue : ink::red; }));
+    const std::vector<std::shared_ptr<Texture>> asked = {textures().get("sky.png"), textures().get("sea.png"),
+                                                         textures().get("flag.png"), textures().get("box.png")};
+    while (textures().decoded().size() < asked.size())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+
+    for (const size_t left : {3, 2, 0}) {
+        draw();
+        EXPECT_EQ(textures().decoded().size(), left);
+    }
+    scene->add<Sprite>("flag.png", {{30, 30}});
+    expectPixels({{{10, 10}, ink::green}, {{49, 49}, ink::red}});
 }
 
 TEST_F(Drawing, APurgeDropsOnlyWhatNothingHolds) {
