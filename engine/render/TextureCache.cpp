@@ -26,6 +26,13 @@ void TextureCache::purge() {
     std::erase_if(undrawn, [](const std::weak_ptr<Texture>& asked) { return asked.expired(); });
 }
 
+std::vector<std::string> TextureCache::held() const {
+    std::vector<std::string> pictures;
+    for (const auto& entry : cache)
+        pictures.push_back(entry.first);
+    return pictures;
+}
+
 std::vector<std::shared_ptr<Texture>> TextureCache::decoded() {
     std::erase_if(undrawn, [](const std::weak_ptr<Texture>& asked) {
         const auto texture = asked.lock();

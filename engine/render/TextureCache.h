@@ -15,6 +15,8 @@ public:
 
     /// A picture that is missing is reported, and has no size.
     std::shared_ptr<Texture> get(const std::string& picture);
+    /// The pictures that have been asked for and not dropped since.
+    std::vector<std::string> held() const;
     /// Drops the textures that nothing else holds.
     void purge();
     /// The pictures whose pixels are decoded but not yet uploaded, in the order in which they were asked for.

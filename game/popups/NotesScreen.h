@@ -8,6 +8,7 @@ namespace game {
 class NotesScreen : public GridLayer {
 public:
     NotesScreen();
+    static std::string picture(int note) { return format("note_%d.png", note); }
 
     void onTouchesMoved(Vec2 touchPoint) override { logMove(touchPoint, character); }
 

@@ -1,5 +1,6 @@
 #include "game/steps/frame/GameScreen.h"
 
+#include "engine/particles/Emitter.h"
 #include "game/core/AdmobHelper.h"
 #include "game/popups/RingAlertExtra.h"
 #include "game/promotion/RingAlert_MoreGame.h"
@@ -55,6 +56,12 @@ Node& GameScreen::addMoreGamesPopup() {
 void GameScreen::decodeAhead(const std::vector<std::string>& pictures) {
     for (const std::string& picture : pictures)
         upcoming.push_back(textures().get(picture));
+}
+
+void GameScreen::decodeParticlesAhead(const std::vector<std::string>& files) {
+    for (const std::string& file : files)
+        for (const Emitter& emitter : Emitter::load(file))
+            upcoming.push_back(emitter.picture);
 }
 
 void GameScreen::showMoreGames() {

@@ -28,8 +28,10 @@ protected:
     Node& addMoreGamesPopup();
     /// While this holds, touches stay off. By default, from opening a popup until it signals that it has closed.
     virtual bool isPopupOpen() const { return waitingForPopup; }
-    /// For the next scene's largest pictures, which take longer to decode than a fade lasts.
+    /// For pictures that show later: the next scene's, and those that a moment of this one brings in at once.
     void decodeAhead(const std::vector<std::string>& pictures);
+    /// For the pictures of particle systems that will be started.
+    void decodeParticlesAhead(const std::vector<std::string>& files);
 
 private:
     std::vector<std::shared_ptr<Texture>> upcoming;

@@ -13,6 +13,11 @@ constexpr int menuZ = 13;
 /// A hand is over all that a step draws at z 5 or below.
 constexpr int handZ = 6;
 constexpr int fireworksZ = 50;
+constexpr const char* burst = "successMiniGame 2.plist";
+
+std::string fireworks(int number) {
+    return format("fW_%d.plist", number);
+}
 
 constexpr std::array praiseVoices{"awesome.mp3",           "fabuslous.mp3",    "fantastic.mp3",
                                   "have_so_much_funn.mp3", "impressive.mp3",   "nicework.mp3",
@@ -32,6 +37,7 @@ StepScreen::StepScreen(const Frame& frame)
         add<Sprite>(frame.background, grid.fullScreen());
     if (frame.note)
         showNote(*frame.note, [this] { startFirstTask(); });
+    decodeParticlesAhead({burst, fireworks(1), fireworks(2), fireworks(3), fireworks(4)});
 }
 
 HintHand& StepScreen::addHand() {
@@ -127,11 +133,11 @@ void StepScreen::DelayParticle(Reward reward, Node& node, Vec2 point) {
         return addFireworks();
     }
     play(sound::sparkle);
-    Particles& burst = node.add<Particles>("successMiniGame 2.plist", {point});
+    Particles& sparkle = node.add<Particles>(burst, {point});
     if (reward == Reward::NextButton) {
         node.visible = true;
     } else {
-        burst.globalZ = frame.praiseOverAll ? 1 : 0;
+        sparkle.globalZ = frame.praiseOverAll ? 1 : 0;
         onFeedBackSound();
     }
 }
@@ -142,7 +148,7 @@ void StepScreen::onFeedBackSound() {
 
 void StepScreen::addFireworks() {
     for (int number = 1; const Vec2 point : {Vec2{251, 588}, {765, 625}, {251, 200}, {765, 200}})
-        add<Particles>(format("fW_%d.plist", number++), {grid(point), grid.stretch, fireworksZ});
+        add<Particles>(fireworks(number++), {grid(point), grid.stretch, fireworksZ});
 }
 
 Action StepScreen::celebrate(Reward reward, Node& node) {

@@ -1,5 +1,6 @@
 #include "game/steps/packing/Screen10.h"
 
+#include "game/popups/NotesScreen.h"
 #include "game/steps/packing/Screen10_1.h"
 
 namespace game {
@@ -12,12 +13,16 @@ Screen10::Screen10() : LineScreen({.note = 11, .dropPoint = {498, 516}}, {}) {
 }
 
 void Screen10::enterStage() {
-    if (stageNumber == Boxing)
+    if (stageNumber == Boxing) {
         cake.run(sequence(rideTo(cake, {480, FinishedCake::rideY}), showHint()));
-    else
+    } else {
+        // The next scene follows without a fade, so its pictures are made ready while the cake rides off.
+        decodeAhead({NotesScreen::picture(12), "screen10_trolly.png", "screen10_trolly_wheel.png", "top_scroll1.png",
+                     "base_scroll.png", "base_scroll1.png", "top_base_scroll1.png", "middle_scroll.png"});
         // The belt runs on until the next scene.
         cake.run(sequence(moveTo(rideTime(cake, 1225), grid(1225, FinishedCake::rideY)),
                           call([] { stage().replaceScene(Screen10_1::createScene()); })));
+    }
 }
 
 void Screen10::pointAtTask() {

@@ -1,5 +1,6 @@
 #include "game/steps/packing/Screen10_1.h"
 
+#include "game/popups/NotesScreen.h"
 #include "game/steps/packing/Screen10_2.h"
 
 namespace game {
@@ -47,6 +48,8 @@ void Screen10_1::putBoxBack() {
 void Screen10_1::loadTrolley() {
     setMarked(cakeBox, true);
     cakeBox.visible = false;
+    // The next scene follows without a fade.
+    decodeAhead({NotesScreen::picture(13), "screen10_truck1.png", Vehicle::truck.wheel});
     trolley.run(sequence(successBurst(trolley.addBox(Vehicle::topPlace)), wait(1.2_s), trolley.startWheels(),
                          moveBy(5_s, grid(300, 0)), call([] { stage().replaceScene(Screen10_2::createScene()); })));
 }

@@ -12,6 +12,8 @@ Screen10_2::Screen10_2()
     : StepScreen(
           {.nextPosition = {807, 544}, .note = 13, .nextStep = 11, .dropPoint = {444, 303}, .praiseOverAll = true}) {
     truck.setPicture("screen10_truck1.png");
+    // Shown when the last box is in.
+    decodeAhead({Vehicle::truck.picture});
     trolley.run(sequence(trolley.startWheels(), moveTo(2_s, grid(130, 200)), trolley.stopWheels()));
     pickHint.bobUnseen(grid(434, 547));
 }

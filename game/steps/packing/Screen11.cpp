@@ -44,8 +44,12 @@ void Screen11::drive() {
     play({"truck.mp3", true});
     truck.run(forever(scaleTo(0.75_s, {truckScale, 0.78f * grid.minScale}), scaleTo(0.75_s, truckScale)), "bounce");
     truck.run(sequence(truck.startWheels(), moveTo(6_s, grid(485, 155), easeInOut(2)), wait(11_s), truck.stopWheels(),
-                       call([this] { truck.stopAction("bounce"); }), DelaySound(sound::silence), cheer(), wait(2_s),
-                       call([this] { endGame(); })));
+                       call([this] { truck.stopAction("bounce"); }), DelaySound(sound::silence), cheer(),
+                       call([this] { readyEndCard(); }), wait(2_s), call([this] { endGame(); })));
+}
+
+void Screen11::readyEndCard() {
+    decodeAhead({"black_screen.png", "Alert_Last_Screen.png", "BT_Home.png", "BT_Rate.png"});
 }
 
 void Screen11::endGame() {

@@ -18,6 +18,7 @@ private:
     void layOutRoad();
     void keepRoadAhead();
     void drive();
+    void readyEndCard();
     void endGame();
 
     const float truckScale = 0.8f * grid.minScale;
