@@ -53,6 +53,10 @@ private:
     StepScreen& step;
     Pot& pot;
     const Look look;
+    /// The tools' other looks, ready for the moment they change.
+    const std::array<std::shared_ptr<Texture>, 5> otherLooks{
+        textures().get("scene1_jug1.png"), textures().get("bowl1.png"), textures().get("bowl1_1.png"),
+        textures().get("bowl1_3.png"), textures().get("bowl2_1.png")};
 
     Sprite& milkInPot = pot.potBack.add<Sprite>("scene1_milk_pot.png", {.position = {150, 148}, .scale = 0});
     Sprite& sugarInPot = pot.potBack.add<Sprite>("scene1_suger_pot.png", {.position = {156, 160}, .scale = 0});

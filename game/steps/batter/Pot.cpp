@@ -1,9 +1,15 @@
 #include "game/steps/batter/Pot.h"
 
 namespace game {
+namespace {
+
+constexpr const char* liftedPicture = "scene1_pot_back1.png";
+
+} // namespace
 
 Pot::Pot(Node& parent, Pose pose)
-    : potBack(parent.add<Sprite>("scene1_pot_1.png", pose)), potFront(parent.add<Sprite>("scene1_pot_2.png", pose)) {
+    : potBack(parent.add<Sprite>("scene1_pot_1.png", pose)), potFront(parent.add<Sprite>("scene1_pot_2.png", pose)),
+      liftedLook(textures().get(liftedPicture)) {
     ++potFront.z;
 }
 
@@ -17,7 +23,7 @@ void Pot::pickUp(StepScreen& step, Callback onDrop, Callback onMiss) {
 }
 
 void Pot::showLifted(bool lifted) {
-    potBack.setPicture(lifted ? "scene1_pot_back1.png" : "scene1_pot_1.png");
+    potBack.setPicture(lifted ? liftedPicture : "scene1_pot_1.png");
 }
 
 void Pot::glideBack(Vec2 home) {

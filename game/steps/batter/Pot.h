@@ -25,6 +25,9 @@ public:
 
 private:
     void keepFrontToBack();
+
+    /// Ready for the moment it is picked up.
+    std::shared_ptr<Texture> liftedLook;
 };
 
 } // namespace game

@@ -1,5 +1,7 @@
 #include "game/steps/batter/Screen2.h"
 
+#include "game/popups/NotesScreen.h"
+
 namespace game {
 
 Screen2::Screen2()
@@ -37,6 +39,7 @@ Screen2::Screen2()
     tankPot.showLifted(true);
     tankStream.setTexture(textures().get(format("mixture_color%d.png", globals.CakeNo)));
     pickHint.bobUnseen(grid.workSpot({316, 325}, toolAnchor));
+    decodeAhead({NotesScreen::picture(3)});
 }
 
 void Screen2::enterStage() {

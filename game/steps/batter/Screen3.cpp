@@ -11,6 +11,7 @@ constexpr Sound waterSound{"water.mp3", true};
 
 Screen3::Screen3() : StepScreen({.note = 4, .nextStep = 4, .dropPoint = {454, 351}}) {
     pickHint.bobUnseen(grid(265, 378));
+    decodeAhead({"scene3_egg2.png", "scene3_egg3.png"});
 }
 
 void Screen3::enterStage() {

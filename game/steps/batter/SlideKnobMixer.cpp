@@ -60,7 +60,7 @@ void SlideKnobMixer::start() {
     phase = Phase::Mixing;
     step.TouchStatus(false);
     mixerKnob.position.x = 298;
-    mixerLight.setPicture("scene1_green_light.png");
+    mixerLight.setPicture(runningLight);
     mixerBlade.run(sequence(moveTo(0.5_s, look.bladeDown), DelaySound(runningSound), BladeAction()));
     for (Sprite* ingredient : look.ingredients)
         ingredient->run(after(0.5_s, fadeTo(5_s, transparent)));

@@ -42,7 +42,9 @@ private:
     const Look look;
     Phase phase = Phase::AtRest;
 
+    static constexpr char runningLight[] = "scene1_green_light.png";
     Sprite& mixerLight = mixer.add<Sprite>("scene2_red_light.png", {{329, 564}});
+    const std::shared_ptr<Texture> runningLook = textures().get(runningLight);
     /// Armed while a finger holds it.
     Sprite& mixerKnob = mixer.add<Sprite>("scene2_knob.png", {{187, 488}});
     Sprite& knobLeftStop = mixer.add<Sprite>("scene2_knob.png", hidden({.position = {177, 488}, .scale = 0.5}));

@@ -9,7 +9,7 @@ class LeverSwitch : public Sprite {
 public:
     LeverSwitch() : Sprite(upPicture) {}
 
-    void pull() { setPicture("screen5_switch2.png"); }
+    void pull() { setPicture(pulledPicture); }
 
     Action springBack() {
         return call([this] { setPicture(upPicture); });
@@ -17,6 +17,8 @@ public:
 
 private:
     static constexpr char upPicture[] = "screen5_switch1.png";
+    static constexpr char pulledPicture[] = "screen5_switch2.png";
+    const std::shared_ptr<Texture> pulledLook = textures().get(pulledPicture);
 };
 
 } // namespace game

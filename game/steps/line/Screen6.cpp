@@ -1,9 +1,15 @@
 #include "game/steps/line/Screen6.h"
 
 namespace game {
+namespace {
+
+constexpr const char* greenLight = "screen6_green_light.png";
+
+} // namespace
 
 Screen6::Screen6() : LineScreen({.note = 7, .nextStep = 7}, {.z = 6}) {
     handHint.z = 11;
+    decodeAhead({greenLight});
 }
 
 Screen6::Bake Screen6::addMould(int number, Vec2 stopPoint, Vec2 cakePoint, float steamScale) {
@@ -70,7 +76,7 @@ void Screen6::turnKnob() {
 void Screen6::SwitchTapAction() {
     const bool on = isMarked(ovenKnob);
     const Bake& bake = bakes[stageNumber - 1];
-    statusLight.setPicture(on ? "screen6_green_light.png" : "screen6_red_light.png");
+    statusLight.setPicture(on ? greenLight : "screen6_red_light.png");
     bake.steam.visible = on;
     if (!on)
         return run(after(0.5_s, showHint()));

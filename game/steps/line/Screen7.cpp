@@ -5,9 +5,12 @@ namespace {
 
 constexpr Sound creamSound{"pour1.mp3"};
 
+constexpr const char* decorationThumbnails = "screen7_deco_thumb%d.png";
+
 } // namespace
 
 Screen7::Screen7() : DecoratingScreen({.banner = BannerMode::Hide, .menuRow = 610, .note = 8, .nextStep = 8}) {
+    selectionLayer.expect(decorationThumbnails);
     creamFlow.run(forever(animate(0.1_s, frames(format("screen7_%d_%%d.png", globals.CakeNo), 2))));
 }
 
@@ -89,7 +92,7 @@ void Screen7::OpenColorSelection() {
     // This board can be chosen from while it is still growing.
     TouchStatus(true);
     setMarked(decorationMachine, true);
-    OpenSelection({.thumbnails = "screen7_deco_thumb%d.png",
+    OpenSelection({.thumbnails = decorationThumbnails,
                    .onChoice = [this](int choice) { chooseDecoration(choice); },
                    .afterwards = call([this] { HandIndication1(); })});
 }

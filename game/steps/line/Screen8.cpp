@@ -1,6 +1,12 @@
 #include "game/steps/line/Screen8.h"
 
 namespace game {
+namespace {
+
+constexpr const char* ribbonThumbnails = "screen8_ribbon_thumb%d.png";
+constexpr const char* flowerThumbnails = "screen8_flower_thumb%d.png";
+
+} // namespace
 
 void Screen8::StartAction() {
     if (tiersWrapped < std::ssize(cake.ribbons))
@@ -11,9 +17,13 @@ void Screen8::StartAction() {
 
 void Screen8::enterStage() {
     if (stageNumber == Ribbons) {
+        selectionLayer.expect(ribbonThumbnails);
         cake.run(sequence(rideTo(cake, {ribbonStation, FinishedCake::rideY}), showHint()));
     } else if (stageNumber == Flowers) {
         TouchStatus(false);
+        selectionLayer.expect(flowerThumbnails);
+        for (const char* tier : {"screen8_flower%d_1.png", "screen8_flower%d_2.png", "screen8_flower%d_3.png"})
+            selectionLayer.expect(tier);
         cake.run(rideTo(cake, {618, FinishedCake::rideY}));
         run(after(2_s, call([this] { offerFlowers(); })));
     } else {
@@ -45,7 +55,7 @@ void Screen8::offerRibbons() {
         TouchStatus(false);
     };
     setMarked(ribbonMachine, true);
-    OpenSelection({.thumbnails = "screen8_ribbon_thumb%d.png", .onChoice = choose, .afterwards = showHint()});
+    OpenSelection({.thumbnails = ribbonThumbnails, .onChoice = choose, .afterwards = showHint()});
 }
 
 void Screen8::offerFlowers() {
@@ -54,8 +64,7 @@ void Screen8::offerFlowers() {
         cake.addFlowers();
         TouchStatus(false);
     };
-    OpenSelection(
-        {.thumbnails = "screen8_flower_thumb%d.png", .onChoice = choose, .afterwards = praiseAndMoveOn(cake, 0.5_s)});
+    OpenSelection({.thumbnails = flowerThumbnails, .onChoice = choose, .afterwards = praiseAndMoveOn(cake, 0.5_s)});
 }
 
 } // namespace game

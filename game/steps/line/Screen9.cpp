@@ -21,6 +21,8 @@ void Screen9::enterStage() {
 }
 
 Action Screen9::offer(const char* thumbnails, int& number, Sprite& layer, const char* pictures) {
+    selectionLayer.expect(thumbnails);
+    selectionLayer.expect(pictures);
     const auto choose = [this, &number, &layer, pictures](int choice) {
         TouchStatus(false);
         number = choice;

@@ -18,6 +18,11 @@ SelectionBoard::SelectionBoard() {
         thumbnailBases.push_back(&boardSprite.add<Sprite>("screen7_thumb_base.png", {point}));
 }
 
+void SelectionBoard::expect(const char* pictures) {
+    for (int choice = 1; choice <= std::ssize(thumbnailBases); ++choice)
+        expected.push_back(textures().get(format(pictures, choice)));
+}
+
 void SelectionBoard::open(Offer offer, Action whenOpen) {
     for (Sprite* earlier : std::exchange(thumbnails, {}))
         earlier->removeFromParent();

@@ -18,6 +18,9 @@ public:
 
     SelectionBoard();
 
+    /// Has pictures numbered like the choices decoded ahead, the thumbnails of an offer to come or what its choices
+    /// bring, so that they show from their first frame.
+    void expect(const char* pictures);
     void open(Offer offer, Action whenOpen);
     void tap(Vec2 touchPoint);
 
@@ -26,6 +29,7 @@ public:
 private:
     std::vector<Sprite*> thumbnailBases;
     std::vector<Sprite*> thumbnails;
+    std::vector<std::shared_ptr<Texture>> expected;
     std::optional<Offer> openOffer;
 };
 
