@@ -2,6 +2,8 @@
 
 #include "engine/storage/Files.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -54,8 +56,9 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& picture) const {
         reportMissing(name);
         return std::make_shared<Texture>(name, Vec2{}, Texture::Pixels{});
     }
-    auto pixels = std::async(decoding, [bytes = std::move(bytes)] {
-        std::optional<Image> image = Image::decode(bytes);
+    // The file's bytes are let go as soon as they are decoded, not kept with the pixels until they are drawn.
+    auto pixels = std::async(decoding, [bytes = std::move(bytes)]() mutable {
+        std::optional<Image> image = Image::decode(std::exchange(bytes, {}));
         if (image)
             image->trim();
         return image;
