@@ -2,12 +2,29 @@
 
 #include "engine/storage/Files.h"
 
+#include <semaphore>
+#include <thread>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr float blurredAbove = 1.1;
+
+/// A scene asks for all its pictures at once. Were they all decoded at once, they would crowd out the threads that
+/// draw and the main loop for as long as that takes; half the cores keep well ahead of the scenes.
+std::counting_semaphore<>& decodingSlots() {
+    static std::counting_semaphore<> slots(std::max(1u, std::thread::hardware_concurrency() / 2));
+    return slots;
+}
+
+/// Holds one of them for as long as it lives.
+class DecodingSlot {
+public:
+    DecodingSlot() { decodingSlots().acquire(); }
+    DecodingSlot(const DecodingSlot&) = delete;
+    ~DecodingSlot() { decodingSlots().release(); }
+};
 
 } // namespace
 
@@ -58,6 +75,7 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& picture) const {
     }
     // The file's bytes are let go as soon as they are decoded, not kept with the pixels until they are drawn.
     auto pixels = std::async(decoding, [bytes = std::move(bytes)]() mutable {
+        const DecodingSlot slot;
         std::optional<Image> image = Image::decode(std::exchange(bytes, {}));
         if (image)
             image->trim();
