@@ -25,7 +25,10 @@ void writePicture(const Image& picture, const std::string& file, ImageFormat for
         throw std::runtime_error("cannot write " + file);
 }
 
-std::string progressiveJpeg(const Image& picture, int quality) {
+namespace {
+
+/// Four bytes a pixel, as RGBA or as four inks.
+std::string jpeg(const Image& picture, J_COLOR_SPACE channels, bool isProgressive) {
     jpeg_compress_struct file{};
     jpeg_error_mgr errors{};
     file.err = jpeg_std_error(&errors);
@@ -37,10 +40,11 @@ std::string progressiveJpeg(const Image& picture, int quality) {
     file.image_width = pixels.w;
     file.image_height = pixels.h;
     file.input_components = 4;
-    file.in_color_space = JCS_EXT_RGBA;
+    file.in_color_space = channels;
     jpeg_set_defaults(&file);
-    jpeg_set_quality(&file, quality, true);
-    jpeg_simple_progression(&file);
+    jpeg_set_quality(&file, 90, true);
+    if (isProgressive)
+        jpeg_simple_progression(&file);
     jpeg_start_compress(&file, true);
     while (file.next_scanline < file.image_height) {
         auto* row = static_cast<unsigned char*>(pixels.pixels) + size_t(file.next_scanline) * pixels.pitch;
@@ -51,6 +55,18 @@ std::string progressiveJpeg(const Image& picture, int quality) {
     std::string written(reinterpret_cast<const char*>(bytes), size);
     std::free(bytes);
     return written;
+}
+
+} // namespace
+
+std::string progressiveJpeg(const Image& picture) {
+    return jpeg(picture, JCS_EXT_RGBA, true);
+}
+
+std::string inkJpeg(std::array<uint8_t, 4> inks) {
+    Image picture({8, 8});
+    SDL_FillRect(&picture.surface(), nullptr, inks[0] | inks[1] << 8 | inks[2] << 16 | uint32_t(inks[3]) << 24);
+    return jpeg(picture, JCS_CMYK, false);
 }
 
 Simulation::Simulation(const Options& options, Recorder::Listener listener)

@@ -15,7 +15,10 @@ std::filesystem::path builtPackage();
 /// Throws std::runtime_error when it cannot.
 void writePicture(const engine::Image& picture, const std::string& file, engine::ImageFormat format);
 /// A JPEG file that is drawn in passes, coarse to fine, as large pictures on the web often are.
-std::string progressiveJpeg(const engine::Image& picture, int quality = 90);
+std::string progressiveJpeg(const engine::Image& picture);
+/// A small JPEG file of four channels, as print shops make them, all of these inks: cyan, magenta, yellow and black,
+/// each inverted, 255 for none.
+std::string inkJpeg(std::array<uint8_t, 4> inks);
 
 /// A picture as the child sees it, in units of the design grid.
 struct SeenSprite {

@@ -107,6 +107,11 @@ TEST(Image, IsShrunkOnceWhereItIsLargerThanItIsShown) {
         EXPECT_THAT(pixelAt(shrunk, {x, 0.5}), LooksLike(0xff808080)) << "each pixel is the mean of what it covers";
 }
 
+TEST(Image, AJpegOfFourChannelsIsReadAsInkOnWhite) {
+    EXPECT_THAT(pixelAt(Image::decode(harness::inkJpeg({255, 0, 0, 255})).value(), {4, 4}), LooksLike(ink::red));
+    EXPECT_THAT(pixelAt(Image::decode(harness::inkJpeg({0, 255, 255, 128})).value(), {4, 4}), LooksLike(0xff008080));
+}
+
 TEST(Image, ADrawingInTheCommentOfABrokenJpegIsNotDecoded) {
     std::string comment = R"(<svg width="3000" height="3000"><rect width="9" height="9"/></svg>)";
     comment.resize(0x101 - 2, ' ');
