@@ -39,7 +39,6 @@ Screen2::Screen2()
     tankPot.showLifted(true);
     tankStream.setTexture(textures().get(format("mixture_color%d.png", globals.CakeNo)));
     pickHint.bobUnseen(grid.workSpot({316, 325}, toolAnchor));
-    decodeAhead({NotesScreen::picture(3)});
 }
 
 void Screen2::enterStage() {
@@ -93,6 +92,8 @@ void Screen2::onTouchesEnded(Vec2 touchPoint) {
 }
 
 void Screen2::MoveAction() {
+    // Asked for as the scene turns to the tank, not from its start, when the last scene still takes memory.
+    decodeAhead({NotesScreen::picture(3)});
     scrollLayer.run(sequence(moveBy(3_s, grid(-1024, 0)), wait(1_s), nextStage()));
 }
 
