@@ -5,17 +5,14 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <stdexcept>
-#include <utility>
 
 namespace engine {
 namespace {
 
 constexpr size_t mostHalvings = 2;
-/// About a millisecond's copying.
+/// About a millisecond's copying; a larger picture goes alone.
 constexpr float uploadedPerFrame = 1 << 20;
 
 void setBlending(SDL_Texture* texture, bool blend) {
@@ -138,7 +135,7 @@ void Renderer::drawOver(uint8_t backdropAlpha, const Canvas& canvas) {
 bool Renderer::isShown(const Quad& quad) {
     if (quad.opacity <= 0 || quad.bounds().intersection(quad.clip).isEmpty())
         return false;
-    if (quad.texture->pending.valid() || quad.texture->arriving)
+    if (quad.texture->pending.valid())
         upload(*quad.texture);
     return !quad.texture->levels.empty() && !quad.part.intersection(quad.texture->covers).isEmpty();
 }
@@ -174,47 +171,27 @@ void Renderer::drawQuad(const Quad& quad, SDL_Texture* level, float canvasHeight
 }
 
 void Renderer::upload(Texture& texture) {
-    uploadSome(texture, std::numeric_limits<float>::infinity());
-}
-
-float Renderer::uploadSome(Texture& texture, float pixels) {
-    if (texture.pending.valid()) {
-        texture.arriving = texture.pending.get();
-        if (texture.arriving)
-            texture.arrived = createTexture(texture.arriving->size(), SDL_TEXTUREACCESS_STATIC);
-    }
-    const SDL_Surface* image = texture.arrived ? &texture.arriving->surface() : nullptr;
-    const int remaining = image ? image->h - texture.rowsUp : 0;
-    const int rows = image && pixels < float(remaining) * image->w ? int(std::ceil(pixels / image->w)) : remaining;
-    const SDL_Rect band{0, texture.rowsUp, image ? image->w : 0, std::max(rows, 1)};
-    if (!image ||
-        SDL_UpdateTexture(texture.arrived.get(), &band,
-                          static_cast<const uint8_t*>(image->pixels) + band.y * image->pitch, image->pitch) != 0) {
-        texture.arriving.reset();
-        texture.arrived.reset();
-        reportMissing(texture.name);
-        return 0;
-    }
-    texture.rowsUp += band.h;
-    if (texture.rowsUp == image->h) {
-        texture.levels = {std::exchange(texture.arrived, nullptr)};
-        texture.pixelSize = texture.arriving->size();
-        texture.covers = texture.arriving->covers;
-        texture.isOpaque = texture.arriving->isOpaque;
-        texture.arriving.reset();
-    }
-    return float(band.w) * band.h;
+    const std::optional<Image> image = texture.pending.get();
+    if (!image)
+        return reportMissing(texture.name);
+    const auto uploaded = createTexture(image->size(), SDL_TEXTUREACCESS_STATIC);
+    if (!uploaded || SDL_UpdateTexture(uploaded.get(), nullptr, image->surface().pixels, image->surface().pitch) != 0)
+        return reportMissing(texture.name);
+    texture.levels = {uploaded};
+    texture.pixelSize = image->size();
+    texture.covers = image->covers;
+    texture.isOpaque = image->isOpaque;
 }
 
 /// Pictures are mostly asked for a little before they show, as a scene is built or a step is coming. Those that are
-/// decoded by then are uploaded a band of rows at a time, a few bands in each frame, so that the frame that first shows
-/// them has little or nothing left to do.
+/// decoded by then are uploaded a few in each frame, so that the frame that first shows them has nothing left to do.
 void Renderer::uploadAhead() {
-    float left = uploadedPerFrame;
+    float pixels = 0;
     for (const std::shared_ptr<Texture>& texture : textures().decoded()) {
-        if (left <= 0)
+        if (pixels >= uploadedPerFrame)
             break;
-        left -= uploadSome(*texture, left);
+        upload(*texture);
+        pixels += texture->pixelSize.x * texture->pixelSize.y;
     }
 }
 

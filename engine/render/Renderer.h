@@ -30,8 +30,6 @@ private:
     bool isShown(const Quad& quad);
     static bool hidesAllBehind(const Quad& quad, Vec2 canvasSize);
     void upload(Texture& texture);
-    /// About `pixels` more of its pixels, in whole rows; gives how many went.
-    float uploadSome(Texture& texture, float pixels);
     void uploadAhead();
     SDL_Texture* levelFor(const Quad& quad);
     std::shared_ptr<SDL_Texture> createTexture(Vec2 pixelSize, int access);

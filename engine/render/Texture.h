@@ -32,10 +32,6 @@ private:
 
     std::string name;
     Pixels pending;
-    /// While it is uploaded a band of rows at a time: the pixels, what is up of them, and how many rows that is.
-    std::optional<Image> arriving;
-    std::shared_ptr<SDL_Texture> arrived;
-    int rowsUp = 0;
     /// Once uploaded: the picture and, as far as they were needed, its halvings.
     std::vector<std::shared_ptr<SDL_Texture>> levels;
     Vec2 pixelSize;

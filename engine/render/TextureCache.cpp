@@ -55,12 +55,12 @@ std::vector<std::string> TextureCache::held() const {
 std::vector<std::shared_ptr<Texture>> TextureCache::decoded() {
     std::erase_if(undrawn, [](const std::weak_ptr<Texture>& asked) {
         const auto texture = asked.lock();
-        return !texture || (!texture->pending.valid() && !texture->arriving);
+        return !texture || !texture->pending.valid();
     });
     std::vector<std::shared_ptr<Texture>> ready;
     for (const std::weak_ptr<Texture>& asked : undrawn)
         if (auto texture = asked.lock();
-            texture->arriving || texture->pending.wait_for(std::chrono::seconds::zero()) == std::future_status::ready)
+            texture->pending.wait_for(std::chrono::seconds::zero()) == std::future_status::ready)
             ready.push_back(std::move(texture));
     return ready;
 }

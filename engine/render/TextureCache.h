@@ -19,7 +19,7 @@ public:
     std::vector<std::string> held() const;
     /// Drops the textures that nothing else holds.
     void purge();
-    /// The pictures whose pixels are decoded but not yet all uploaded, in the order in which they were asked for.
+    /// The pictures whose pixels are decoded but not yet uploaded, in the order in which they were asked for.
     std::vector<std::shared_ptr<Texture>> decoded();
 
 private:

@@ -90,23 +90,21 @@ TEST_F(Drawing, ALargeScreenUsesTheDoubleSetAtTheSameSizeInPoints) {
     }
 }
 
-TEST_F(Drawing, PicturesAskedForAheadAreUploadedBetweenFramesAMillionPixelsAtATime) {
+TEST_F(Drawing, PicturesAskedForAheadAreUploadedBetweenFramesOneLargeOneAtATime) {
     restart(designSize, true);
-    const auto halves = [](Vec2 at) { return at.y < 512 ? ink::blue : ink::red; };
-    pack("sky.png", png({2048, 1024}, halves));
-    pack("sea.png", png({1024, 1024}, halves));
+    for (const char* large : {"sky.png", "sea.png"})
+        pack(large, png({1024, 1024}, [](Vec2 at) { return at.x < 512 ? ink::blue : ink::red; }));
     const std::vector<std::shared_ptr<Texture>> asked = {textures().get("sky.png"), textures().get("sea.png"),
                                                          textures().get("flag.png"), textures().get("box.png")};
     while (textures().decoded().size() < asked.size())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 
-    // The sky takes two frames, the sea one, and the small ones share the last.
-    for (const size_t left : {4, 3, 2, 0}) {
+    for (const size_t left : {3, 2, 0}) {
         draw();
         EXPECT_EQ(textures().decoded().size(), left);
     }
-    scene->add<Sprite>("sky.png", {middle, 0.09});
-    expectPixels({{{100, 30}, ink::blue}, {{100, 70}, ink::red}});
+    scene->add<Sprite>("flag.png", {{30, 30}});
+    expectPixels({{{10, 10}, ink::green}, {{49, 49}, ink::red}});
 }
 
 TEST_F(Drawing, APurgeDropsOnlyWhatNothingHolds) {
