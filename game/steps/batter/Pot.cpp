@@ -46,6 +46,7 @@ void Pot::keepFrontToBack() {
     potFront.position = potBack.position;
     potFront.scale = potBack.scale;
     potFront.rotation = potBack.rotation;
+    potFront.opacity = potBack.opacity;
     potFront.visible = potBack.visible;
 }
 
