@@ -96,15 +96,18 @@ void Engine::launch() {
 void Engine::step() {
     for (const Callback& task : takePosted())
         task();
-    if (stage().isPaused() || hasEnded())
-        return;
-    http().deliver();
-    std::list<std::future<Callback>> done;
-    for (auto next = services->errands.begin(); next != services->errands.end();)
-        if (const auto errand = next++; errand->wait_for(0_s) == std::future_status::ready)
-            done.splice(done.end(), services->errands, errand);
-    handOver(std::move(done));
-    stage().step();
+    if (!stage().isPaused() && !hasEnded()) {
+        http().deliver();
+        std::list<std::future<Callback>> done;
+        for (auto next = services->errands.begin(); next != services->errands.end();)
+            if (const auto errand = next++; errand->wait_for(0_s) == std::future_status::ready)
+                done.splice(done.end(), services->errands, errand);
+        handOver(std::move(done));
+        stage().step();
+        if (services->setup.drawsEveryFrame && hasView())
+            stage().keepReplacedAsPicture(renderer());
+    }
+    textures().resumeDecoding();
 }
 
 void Engine::catchUp() {

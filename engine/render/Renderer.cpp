@@ -108,6 +108,21 @@ Image Renderer::photograph(const Canvas& canvas) {
     return image;
 }
 
+std::shared_ptr<Texture> Renderer::still(const Canvas& canvas) {
+    const auto target = createTexture(canvas.size, SDL_TEXTUREACCESS_TARGET);
+    if (!target)
+        return nullptr;
+    {
+        const Redirection redirection(sdl.get(), target.get());
+        drawOver(SDL_ALPHA_TRANSPARENT, canvas);
+    }
+    auto picture = std::make_shared<Texture>("", canvas.size, Texture::Pixels{});
+    picture->levels = {target};
+    picture->pixelSize = canvas.size;
+    picture->covers = unitSquare;
+    return picture;
+}
+
 void Renderer::drawOver(uint8_t backdropAlpha, const Canvas& canvas) {
     // Walking from the front spares both drawing and decoding whatever a full-screen picture covers.
     std::vector<std::pair<Quad, SDL_Texture*>> frontFirst;
@@ -171,6 +186,9 @@ void Renderer::drawQuad(const Quad& quad, SDL_Texture* level, float canvasHeight
 }
 
 void Renderer::upload(Texture& texture) {
+    // A picture that is to be drawn now cannot wait for the scene before it to go.
+    if (texture.pending.wait_for(std::chrono::seconds::zero()) == std::future_status::timeout)
+        textures().resumeDecoding();
     const std::optional<Image> image = texture.pending.get();
     if (!image)
         return reportMissing(texture.name);

@@ -21,6 +21,9 @@ public:
     void finish();
     /// Draws off the screen, over transparency.
     Image photograph(const Canvas& canvas);
+    /// Draws once into a picture of the canvas's size, over transparency, to be drawn in the canvas's place; none
+    /// when there is no room for it.
+    std::shared_ptr<Texture> still(const Canvas& canvas);
 
 private:
     void prepareNextWayOfDrawing();

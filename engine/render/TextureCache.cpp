@@ -29,7 +29,7 @@ public:
 } // namespace
 
 TextureCache::TextureCache(float magnification, bool decodeAhead)
-    : doubleDensity(magnification > blurredAbove), decoding(decodeAhead ? std::launch::async : std::launch::deferred) {}
+    : doubleDensity(magnification > blurredAbove), decodesAhead(decodeAhead) {}
 
 std::shared_ptr<Texture> TextureCache::get(const std::string& picture) {
     std::shared_ptr<Texture>& texture = cache[picture];
@@ -65,7 +65,25 @@ std::vector<std::shared_ptr<Texture>> TextureCache::decoded() {
     return ready;
 }
 
-std::shared_ptr<Texture> TextureCache::load(const std::string& picture) const {
+void TextureCache::holdDecoding() {
+    isHeld = decodesAhead;
+}
+
+void TextureCache::resumeDecoding() {
+    isHeld = false;
+    for (auto& [texture, decoding] : std::exchange(heldBack, {}))
+        if (!texture.expired())
+            start(std::move(decoding));
+}
+
+void TextureCache::start(Decoding decoding) {
+    std::erase_if(decoders, [](const std::future<void>& decoder) {
+        return decoder.wait_for(std::chrono::seconds::zero()) == std::future_status::ready;
+    });
+    decoders.push_back(std::async(std::launch::async, std::move(decoding)));
+}
+
+std::shared_ptr<Texture> TextureCache::load(const std::string& picture) {
     const std::string name = doubleDensity ? "2x/" + picture : picture;
     std::string bytes = files().readPackaged(name);
     const std::optional<Vec2> pixelSize = Image::measure(bytes);
@@ -74,14 +92,23 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& picture) const {
         return std::make_shared<Texture>(name, Vec2{}, Texture::Pixels{});
     }
     // The file's bytes are let go as soon as they are decoded, not kept with the pixels until they are drawn.
-    auto pixels = std::async(decoding, [bytes = std::move(bytes)]() mutable {
+    auto decode = [bytes = std::move(bytes)]() mutable {
         const DecodingSlot slot;
         std::optional<Image> image = Image::decode(std::exchange(bytes, {}));
         if (image)
             image->trim();
         return image;
-    });
-    return std::make_shared<Texture>(name, *pixelSize / (doubleDensity ? 2 : 1), std::move(pixels));
+    };
+    const Vec2 size = *pixelSize / (doubleDensity ? 2 : 1);
+    if (!decodesAhead)
+        return std::make_shared<Texture>(name, size, std::async(std::launch::deferred, std::move(decode)));
+    Decoding decoding(std::move(decode));
+    auto texture = std::make_shared<Texture>(name, size, decoding.get_future());
+    if (isHeld)
+        heldBack.emplace_back(texture, std::move(decoding));
+    else
+        start(std::move(decoding));
+    return texture;
 }
 
 } // namespace engine

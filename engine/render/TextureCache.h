@@ -2,6 +2,7 @@
 
 #include "engine/render/Texture.h"
 
+#include <list>
 #include <map>
 
 namespace engine {
@@ -21,14 +22,25 @@ public:
     void purge();
     /// The pictures whose pixels are decoded but not yet uploaded, in the order in which they were asked for.
     std::vector<std::shared_ptr<Texture>> decoded();
+    /// Pictures asked for from now on are not decoded ahead until `resumeDecoding`, so that a scene that is being
+    /// replaced can let go of its own first.
+    void holdDecoding();
+    void resumeDecoding();
 
 private:
-    std::shared_ptr<Texture> load(const std::string& picture) const;
+    using Decoding = std::packaged_task<std::optional<Image>()>;
+
+    std::shared_ptr<Texture> load(const std::string& picture);
+    void start(Decoding decoding);
 
     bool doubleDensity;
-    std::launch decoding;
+    bool decodesAhead;
+    bool isHeld = false;
     std::map<std::string, std::shared_ptr<Texture>> cache;
     std::vector<std::weak_ptr<Texture>> undrawn;
+    std::vector<std::pair<std::weak_ptr<Texture>, Decoding>> heldBack;
+    /// Each ends when its picture is decoded.
+    std::list<std::future<void>> decoders;
 };
 
 TextureCache& textures();

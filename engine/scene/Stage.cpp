@@ -2,6 +2,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 
@@ -17,6 +18,11 @@ void Stage::replaceScene(std::unique_ptr<Scene> next, Seconds fade) {
     }
     running = std::move(next);
     fadeDuration = fadeLeft = fade;
+}
+
+void Stage::replaceScene(const std::function<std::unique_ptr<Scene>()>& create, Seconds fade) {
+    textures().holdDecoding();
+    replaceScene(create(), fade);
 }
 
 void Stage::pause() {
@@ -49,6 +55,8 @@ void Stage::releaseKey() {
 
 void Stage::step() {
     fadeLeft = std::max(fadeLeft - frameInterval, 0_s);
+    if (!isFadingOut())
+        replacedPicture.reset();
     if (!isFadingOut() && !replaced.empty()) {
         replaced.clear();
         textures().purge();
@@ -57,9 +65,25 @@ void Stage::step() {
         running->step();
 }
 
+void Stage::keepReplacedAsPicture(Renderer& renderer) {
+    if (replaced.empty() || !isFadingOut())
+        return;
+    if (!replacedPicture) {
+        Canvas canvas(visibleSize);
+        replaced.front()->paint(canvas);
+        replacedPicture = renderer.still(canvas);
+    }
+    if (replacedPicture) {
+        replaced.clear();
+        textures().purge();
+    }
+}
+
 Canvas Stage::paint() const {
     Canvas canvas(visibleSize);
-    if (const Scene* shown = isFadingOut() && !replaced.empty() ? replaced.front().get() : running.get())
+    if (isFadingOut() && replacedPicture)
+        canvas.add({.texture = replacedPicture.get(), .transform = {{visibleSize.x, 0}, {0, visibleSize.y}}});
+    else if (const Scene* shown = isFadingOut() && !replaced.empty() ? replaced.front().get() : running.get())
         shown->paint(canvas);
     if (fadeLeft >= roundingSlack)
         canvas.darkness = 1 - std::abs(2 * fadeLeft / fadeDuration - 1);

@@ -25,7 +25,7 @@ constexpr int lastStep = 11;
 
 void fadeInto(SceneFactory createScene) {
     textures().purge();
-    stage().replaceScene(createScene(), 0.25_s);
+    stage().replaceScene(createScene, 0.25_s);
 }
 
 void enterStep(int step, SceneFactory createScene) {

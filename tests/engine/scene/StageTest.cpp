@@ -47,6 +47,66 @@ TEST_F(Scenes, AFadeGoesThroughBlackWithInputOff) {
     EXPECT_THAT(said, ElementsAre("new"));
 }
 
+TEST_F(Scenes, AFadingSceneIsDrawnFromOnePictureOfItWhileItAndItsPicturesGoAtOnce) {
+    pack("flag.png", png({40, 40}, [](Vec2 at) {
+             return at.y > 20 ? 0x80800000 : at.x < 20 ? ink::green : ink::blue;
+         }));
+    const auto fadeOut = [this](bool drawsEveryFrame) {
+        restart(designSize, drawsEveryFrame);
+        scene->add<Sprite>("flag.png", {.position = {70.3, 40.6}, .scale = 1.7, .rotation = 20});
+        addBox({.position = {150, 50}, .scale = 4, .opacity = 100});
+        const std::weak_ptr<Node> replaced = scene->watch();
+        newScene(1_s).add<Sprite>("box.png", {{20, 20}});
+        std::vector<Image> shots;
+        // At 1, 15 and 29 frames, just before the new scene shows.
+        for (const int count : {1, 14, 14}) {
+            frames(count);
+            shots.push_back(shot());
+        }
+        EXPECT_EQ(replaced.expired(), drawsEveryFrame);
+        EXPECT_EQ(textures().held().size(), drawsEveryFrame ? 1 : 2);
+        return shots;
+    };
+    const std::vector<Image> asScenes = fadeOut(false);
+    const std::vector<Image> asPicture = fadeOut(true);
+    for (size_t shot = 0; shot < asScenes.size(); ++shot) {
+        int differing = 0;
+        for (float y = 0.5; y < designSize.y; ++y)
+            for (float x = 0.5; x < designSize.x; ++x)
+                differing += pixelAt(asScenes[shot], {x, y}) != pixelAt(asPicture[shot], {x, y});
+        EXPECT_EQ(differing, 0) << "in shot " << shot;
+    }
+}
+
+TEST_F(Scenes, TheNextScenesPicturesAreDecodedOnlyOnceTheFadingSceneHasLetGoOfItsOwn) {
+    restart(designSize, true);
+    pack("sky.png", png({64, 64}, ink::blue));
+    pack("red.png", png({1, 1}, ink::red));
+    addBox({designSize / 2, 10});
+    draw();
+    Scene& fading = *scene;
+    stage().replaceScene(
+        [this] {
+            auto next = std::make_unique<Scene>("Next");
+            next->add<Sprite>("sky.png", {designSize / 2, 4});
+            return next;
+        },
+        1_s);
+    // Asked for after the hold began, and drawn by the picture of the fading scene all the same.
+    fading.add<Sprite>("red.png", {{10, 10}, 4});
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_THAT(textures().decoded(), IsEmpty());
+
+    frames(1);
+    EXPECT_THAT(textures().held(), ElementsAre("sky.png"));
+    EXPECT_THAT(pixelAt(shot(), {10, 10}), LooksLike(0xfff70000));
+    EXPECT_THAT(pixelAt(shot(), {100, 50}), LooksLike(0xfff7f7f7));
+    while (textures().decoded().empty())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    wait(1_s);
+    EXPECT_THAT(pixelAt(shot(), {100, 50}), LooksLike(ink::blue));
+}
+
 TEST_F(Scenes, OfSeveralReplacementsTheLastRunsAndTheOthersAreFreed) {
     const std::weak_ptr<Node> first = addBox({{1, 1}}).watch();
     const std::weak_ptr<Node> skipped = newScene(1_s).watch();
