@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <csetjmp>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <span>
 #include <vector>
@@ -215,7 +217,24 @@ Image Image::shrunk(Vec2 largest) const {
 
 Image::Image(SDL_Surface* surface) : pixels(surface, SDL_FreeSurface) {}
 
-Image::Image(Vec2 size) : Image(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ABGR8888)) {}
+Image::Image(Vec2 size)
+    : Image(int(size.x), int(size.y), std::calloc(std::max(size_t(size.x) * size_t(size.y), size_t(1)), 4)) {}
+
+/// Over pixels that it owns, packed row after row, so that `trim` can shrink them where they are.
+Image::Image(int width, int height, void* ownPixels)
+    : pixels(ownPixels
+                 ? SDL_CreateRGBSurfaceWithFormatFrom(ownPixels, width, height, 32, width * 4, SDL_PIXELFORMAT_ABGR8888)
+                 : nullptr,
+             freeOwnPixels) {
+    if (!pixels)
+        std::free(ownPixels);
+}
+
+void Image::freeOwnPixels(SDL_Surface* surface) {
+    void* const own = surface->pixels;
+    SDL_FreeSurface(surface);
+    std::free(own);
+}
 
 std::optional<Vec2> Image::measure(std::string_view bytes) {
     if (bytes.starts_with(pngSignature))
@@ -264,10 +283,22 @@ void Image::trim() {
         return;
     if (const Vec2 lowerLeft{float(box.x), size().y - box.y - box.h}; !isFlat)
         covers = {lowerLeft / size(), (lowerLeft + boxSize) / size()};
-    Image kept(boxSize);
+    if (pixels.get_deleter() != freeOwnPixels) {
+        Image kept(boxSize);
+        for (int y = 0; y < box.h; ++y)
+            std::ranges::copy(row(*pixels, box.y + y).subspan(box.x, box.w), row(*kept.pixels, y).begin());
+        pixels = std::move(kept.pixels);
+        return;
+    }
+    // The kept rows move up in place, and what is left after them goes back to the system, so that the picture is
+    // never held twice.
+    auto* const start = static_cast<uint32_t*>(pixels->pixels);
     for (int y = 0; y < box.h; ++y)
-        std::ranges::copy(row(*pixels, box.y + y).subspan(box.x, box.w), row(*kept.pixels, y).begin());
-    pixels = std::move(kept.pixels);
+        std::memmove(start + y * box.w, row(*pixels, box.y + y).subspan(box.x).data(), size_t(box.w) * 4);
+    SDL_Surface* const whole = pixels.release();
+    void* const packed = std::realloc(start, size_t(box.w) * box.h * 4);
+    SDL_FreeSurface(whole);
+    pixels = std::move(Image(box.w, box.h, packed ? packed : start).pixels);
 }
 
 Vec2 Image::size() const {

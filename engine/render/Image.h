@@ -45,6 +45,8 @@ public:
 
 private:
     explicit Image(SDL_Surface* surface);
+    Image(int width, int height, void* ownPixels);
+    static void freeOwnPixels(SDL_Surface* surface);
     static std::optional<Image> decodePng(std::string_view bytes);
     static std::optional<Image> decodeJpeg(std::string_view bytes, Vec2 largest);
     Image shrunk(Vec2 largest) const;

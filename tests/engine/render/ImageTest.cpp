@@ -107,6 +107,34 @@ TEST(Image, IsShrunkOnceWhereItIsLargerThanItIsShown) {
         EXPECT_THAT(pixelAt(shrunk, {x, 0.5}), LooksLike(0xff808080)) << "each pixel is the mean of what it covers";
 }
 
+TEST(Image, IsTrimmedToItsInkAndAMarginWithEveryPixelKept) {
+    struct Case {
+        const char* name;
+        Vec2 size;
+        /// Inked, with y up.
+        Rect ink;
+        Vec2 kept;
+    };
+    for (const auto& [name, size, ink, kept] : std::initializer_list<Case>{
+             {"a small mark", {40, 30}, {{13, 7}, {19, 11}}, {14, 12}},
+             {"at a corner", {40, 30}, {{0, 26}, {3, 30}}, {7, 8}},
+             {"a full row", {17, 30}, {{0, 12}, {17, 13}}, {17, 9}},
+             {"all ink", {9, 5}, {{0, 0}, {9, 5}}, {9, 5}},
+             {"no ink at all", {40, 30}, {}, {1, 1}},
+         }) {
+        const auto colour = [&](Vec2 at) { return ink.contains(at) ? 0xff000000 | int(at.x) << 8 | int(at.y) : 0; };
+        std::optional<Image> image = Image::decode(png(size, colour));
+        ASSERT_TRUE(image) << name;
+        image->trim();
+        ASSERT_EQ(image->size(), kept) << name;
+        const Rect covers{image->covers.min * size, image->covers.max * size};
+        EXPECT_EQ(covers.size(), ink.isEmpty() ? size : kept) << name;
+        for (float y = 0.5; y < kept.y; ++y)
+            for (float x = 0.5; x < kept.x; ++x)
+                ASSERT_EQ(pixelAt(*image, {x, y}), colour(covers.min + Vec2{x, y})) << name << " at " << x << ", " << y;
+    }
+}
+
 TEST(Image, AJpegOfFourChannelsIsReadAsInkOnWhite) {
     EXPECT_THAT(pixelAt(Image::decode(harness::inkJpeg({255, 0, 0, 255})).value(), {4, 4}), LooksLike(ink::red));
     EXPECT_THAT(pixelAt(Image::decode(harness::inkJpeg({0, 255, 255, 128})).value(), {4, 4}), LooksLike(0xff008080));
