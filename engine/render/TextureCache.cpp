@@ -53,6 +53,7 @@ std::vector<std::string> TextureCache::held() const {
 }
 
 std::vector<std::shared_ptr<Texture>> TextureCache::decoded() {
+    forgetFinishedDecoders();
     std::erase_if(undrawn, [](const std::weak_ptr<Texture>& asked) {
         const auto texture = asked.lock();
         return !texture || !texture->pending.valid();
@@ -77,10 +78,14 @@ void TextureCache::resumeDecoding() {
 }
 
 void TextureCache::start(Decoding decoding) {
+    decoders.push_back(std::async(std::launch::async, std::move(decoding)));
+}
+
+/// A finished decoder still holds what it decoded for a picture that went before it was uploaded.
+void TextureCache::forgetFinishedDecoders() {
     std::erase_if(decoders, [](const std::future<void>& decoder) {
         return decoder.wait_for(std::chrono::seconds::zero()) == std::future_status::ready;
     });
-    decoders.push_back(std::async(std::launch::async, std::move(decoding)));
 }
 
 std::shared_ptr<Texture> TextureCache::load(const std::string& picture) {

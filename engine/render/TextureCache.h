@@ -32,6 +32,7 @@ private:
 
     std::shared_ptr<Texture> load(const std::string& picture);
     void start(Decoding decoding);
+    void forgetFinishedDecoders();
 
     bool doubleDensity;
     bool decodesAhead;
