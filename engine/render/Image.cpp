@@ -215,8 +215,6 @@ Image Image::shrunk(Vec2 largest) const {
     return small;
 }
 
-Image::Image(SDL_Surface* surface) : pixels(surface, SDL_FreeSurface) {}
-
 Image::Image(Vec2 size)
     : Image(int(size.x), int(size.y), std::calloc(std::max(size_t(size.x) * size_t(size.y), size_t(1)), 4)) {}
 
@@ -257,10 +255,11 @@ std::optional<Image> Image::decode(std::string_view bytes, int pixelLimit, Vec2 
 std::optional<Image> Image::convert(SDL_Surface* straight) {
     if (!straight)
         return std::nullopt;
-    Image image(straight);
-    if (straight->format->format != SDL_PIXELFORMAT_ABGR8888)
-        image.pixels.reset(SDL_ConvertSurfaceFormat(straight, SDL_PIXELFORMAT_ABGR8888, 0));
-    if (!image.pixels)
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> given(straight, SDL_FreeSurface);
+    Image image(Vec2{float(straight->w), float(straight->h)});
+    if (!image.pixels ||
+        SDL_ConvertPixels(straight->w, straight->h, straight->format->format, straight->pixels, straight->pitch,
+                          SDL_PIXELFORMAT_ABGR8888, image.pixels->pixels, image.pixels->pitch) != 0)
         return std::nullopt;
     image.premultiply();
     return image;
@@ -283,13 +282,6 @@ void Image::trim() {
         return;
     if (const Vec2 lowerLeft{float(box.x), size().y - box.y - box.h}; !isFlat)
         covers = {lowerLeft / size(), (lowerLeft + boxSize) / size()};
-    if (pixels.get_deleter() != freeOwnPixels) {
-        Image kept(boxSize);
-        for (int y = 0; y < box.h; ++y)
-            std::ranges::copy(row(*pixels, box.y + y).subspan(box.x, box.w), row(*kept.pixels, y).begin());
-        pixels = std::move(kept.pixels);
-        return;
-    }
     // The kept rows move up in place, and what is left after them goes back to the system, so that the picture is
     // never held twice.
     auto* const start = static_cast<uint32_t*>(pixels->pixels);
@@ -306,9 +298,10 @@ Vec2 Image::size() const {
 }
 
 std::string Image::encode(ImageFormat format) const {
-    const Image straight(SDL_DuplicateSurface(pixels.get()));
+    Image straight(size());
     if (!straight.pixels)
         return {};
+    std::memcpy(straight.pixels->pixels, pixels->pixels, size_t(pixels->pitch) * pixels->h);
     unpremultiply(straight.surface());
     startCodecs();
     std::string bytes(size_t(pixels->h) * pixels->pitch * 2 + 4096, 0);

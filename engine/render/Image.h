@@ -44,7 +44,6 @@ public:
     bool isOpaque = false;
 
 private:
-    explicit Image(SDL_Surface* surface);
     Image(int width, int height, void* ownPixels);
     static void freeOwnPixels(SDL_Surface* surface);
     static std::optional<Image> decodePng(std::string_view bytes);
