@@ -23,6 +23,8 @@ public:
     void loopEffect(const std::string& file);
     void pauseEffects();
     void stopEffects();
+    /// Frees the effects that are not playing; they are decoded again when next played.
+    void forgetIdleEffects() { device->forgetIdleEffects(); }
     /// From 0 to 1, also for the effects that are playing.
     void setEffectsVolume(float volume);
 

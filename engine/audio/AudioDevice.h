@@ -14,6 +14,8 @@ public:
     virtual void setMusicPaused(bool /*paused*/) {}
     virtual bool playEffect(const std::filesystem::path& file, bool /*looped*/) { return exists(file); }
     virtual void stopEffects() {}
+    /// Lets go of the effects that are not playing, which are only kept to be played again.
+    virtual void forgetIdleEffects() {}
     virtual void setEffectsVolume(float /*volume*/) {}
 };
 

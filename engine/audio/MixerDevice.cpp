@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <map>
+#include <set>
 
 namespace engine {
 namespace {
@@ -51,6 +52,14 @@ public:
 
     /// Freeing an effect stops it. Decoding it again takes moments; keeping them all would take ten megabytes.
     void stopEffects() override { effects.clear(); }
+
+    void forgetIdleEffects() override {
+        std::set<const Mix_Chunk*> playing;
+        for (int channel = 0; channel < effectsAtOnce; ++channel)
+            if (Mix_Playing(channel))
+                playing.insert(Mix_GetChunk(channel));
+        std::erase_if(effects, [&](const auto& effect) { return !playing.contains(effect.second.get()); });
+    }
 
     void setEffectsVolume(float volume) override { Mix_Volume(allChannels, volume * MIX_MAX_VOLUME); }
 

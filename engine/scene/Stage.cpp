@@ -1,5 +1,6 @@
 #include "engine/scene/Stage.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
@@ -7,6 +8,9 @@
 #include "engine/scene/Layer.h"
 
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine {
 
@@ -57,10 +61,8 @@ void Stage::step() {
     fadeLeft = std::max(fadeLeft - frameInterval, 0_s);
     if (!isFadingOut())
         replacedPicture.reset();
-    if (!isFadingOut() && !replaced.empty()) {
-        replaced.clear();
-        textures().purge();
-    }
+    if (!isFadingOut() && !replaced.empty())
+        letReplacedGo();
     if (running)
         running->step();
 }
@@ -73,10 +75,19 @@ void Stage::keepReplacedAsPicture(Renderer& renderer) {
         replaced.front()->paint(canvas);
         replacedPicture = renderer.still(canvas);
     }
-    if (replacedPicture) {
-        replaced.clear();
-        textures().purge();
-    }
+    if (replacedPicture)
+        letReplacedGo();
+}
+
+/// With the scenes go their pictures and the sounds that have finished. The allocator would keep the pages that they
+/// freed for itself, however long they stay empty, so they go back to the system at once.
+void Stage::letReplacedGo() {
+    replaced.clear();
+    textures().purge();
+    audio().forgetIdleEffects();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 Canvas Stage::paint() const {
