@@ -2,6 +2,7 @@
 
 #include "engine/storage/Files.h"
 
+#include <algorithm>
 #include <semaphore>
 #include <thread>
 #include <utility>
@@ -70,18 +71,39 @@ void TextureCache::holdDecoding() {
     isHeld = decodesAhead;
 }
 
-void TextureCache::resumeDecoding() {
+void TextureCache::resumeDecoding(const std::vector<const Texture*>& first) {
     isHeld = false;
+    if (!first.empty()) {
+        const auto rank = [&first](const std::weak_ptr<Texture>& asked) {
+            return std::ranges::find(first, asked.lock().get()) - first.begin();
+        };
+        std::ranges::stable_sort(heldBack, {}, [&rank](const auto& held) { return rank(held.first); });
+        std::ranges::stable_sort(undrawn, {}, rank);
+    }
     for (auto& [texture, decoding] : std::exchange(heldBack, {}))
         if (!texture.expired())
             start(std::move(decoding));
 }
 
+/// Each thread runs the oldest decoding that waits once it has a slot, so that pictures are decoded in the order in
+/// which they were started.
 void TextureCache::start(Decoding decoding) {
-    decoders.push_back(std::async(std::launch::async, std::move(decoding)));
+    {
+        const std::scoped_lock lock(waitingGuard);
+        waiting.push_back(std::move(decoding));
+    }
+    decoders.push_back(std::async(std::launch::async, [this] {
+        const DecodingSlot slot;
+        Decoding oldest = [this] {
+            const std::scoped_lock lock(waitingGuard);
+            Decoding front = std::move(waiting.front());
+            waiting.pop_front();
+            return front;
+        }();
+        oldest();
+    }));
 }
 
-/// A finished decoder still holds what it decoded for a picture that went before it was uploaded.
 void TextureCache::forgetFinishedDecoders() {
     std::erase_if(decoders, [](const std::future<void>& decoder) {
         return decoder.wait_for(std::chrono::seconds::zero()) == std::future_status::ready;
@@ -98,7 +120,6 @@ std::shared_ptr<Texture> TextureCache::load(const std::string& picture) {
     }
     // The file's bytes are let go as soon as they are decoded, not kept with the pixels until they are drawn.
     auto decode = [bytes = std::move(bytes)]() mutable {
-        const DecodingSlot slot;
         std::optional<Image> image = Image::decode(std::exchange(bytes, {}));
         if (image)
             image->trim();

@@ -2,8 +2,10 @@
 
 #include "engine/render/Texture.h"
 
+#include <deque>
 #include <list>
 #include <map>
+#include <mutex>
 
 namespace engine {
 
@@ -25,7 +27,9 @@ public:
     /// Pictures asked for from now on are not decoded ahead until `resumeDecoding`, so that a scene that is being
     /// replaced can let go of its own first.
     void holdDecoding();
-    void resumeDecoding();
+    /// Starts what was held back. The pictures of `first` are decoded, and then uploaded, before the others and in
+    /// that order.
+    void resumeDecoding(const std::vector<const Texture*>& first = {});
 
 private:
     using Decoding = std::packaged_task<std::optional<Image>()>;
@@ -40,7 +44,10 @@ private:
     std::map<std::string, std::shared_ptr<Texture>> cache;
     std::vector<std::weak_ptr<Texture>> undrawn;
     std::vector<std::pair<std::weak_ptr<Texture>, Decoding>> heldBack;
-    /// Each ends when its picture is decoded.
+    /// The decodings that wait for a slot, oldest first.
+    std::deque<Decoding> waiting;
+    std::mutex waitingGuard;
+    /// Each ends when the decoding that it took from `waiting` is done.
     std::list<std::future<void>> decoders;
 };
 

@@ -75,8 +75,21 @@ void Stage::keepReplacedAsPicture(Renderer& renderer) {
         replaced.front()->paint(canvas);
         replacedPicture = renderer.still(canvas);
     }
-    if (replacedPicture)
+    if (replacedPicture) {
         letReplacedGo();
+        textures().resumeDecoding(picturesFrontFirst());
+    }
+}
+
+/// Those of the running scene as it would be drawn now. A scene that covers itself while it is built, with an intro
+/// over the whole screen, then shows as soon as what covers it is ready.
+std::vector<const Texture*> Stage::picturesFrontFirst() const {
+    Canvas canvas(visibleSize);
+    running->paint(canvas);
+    std::vector<const Texture*> pictures;
+    for (auto quad = canvas.quads().rbegin(); quad != canvas.quads().rend(); ++quad)
+        pictures.push_back(quad->texture);
+    return pictures;
 }
 
 /// With the scenes go their pictures and the sounds that have finished. The allocator would keep the pages that they

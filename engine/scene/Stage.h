@@ -42,6 +42,7 @@ private:
     bool takesInput() const;
     bool isFadingOut() const { return fadeLeft > fadeDuration / 2; }
     void letReplacedGo();
+    std::vector<const Texture*> picturesFrontFirst() const;
 
     std::unique_ptr<Scene> running;
     /// Oldest first. They are kept until a frame begins, as a scene is usually replaced by its own callback.

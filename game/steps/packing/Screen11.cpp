@@ -54,7 +54,8 @@ void Screen11::readyEndCard() {
 
 void Screen11::endGame() {
     openAlert(AlertKind::LastScreen, popup::endOfStep);
-    decodeAhead({"loading_bg.png", "loading_rays.png", "food_loading_screen.png"});
+    // Of the title's intro, only the chef takes longer to decode than the fade into it, on a large screen.
+    decodeAhead({"food_loading_screen.png"});
 }
 
 void Screen11::onTouchesMoved(Vec2 touchPoint) {

@@ -107,6 +107,28 @@ TEST_F(Scenes, TheNextScenesPicturesAreDecodedOnlyOnceTheFadingSceneHasLetGoOfIt
     EXPECT_THAT(pixelAt(shot(), {100, 50}), LooksLike(ink::blue));
 }
 
+TEST_F(Scenes, TheNextScenesPicturesAreDecodedAndUploadedFrontFirst) {
+    restart(designSize, true);
+    for (const char* picture : {"far.png", "near.png", "cover.png"})
+        pack(picture, png({64, 64}, ink::blue));
+    addBox({designSize / 2, 10});
+    draw();
+    stage().replaceScene(
+        [this] {
+            auto next = std::make_unique<Scene>("Next");
+            next->add<Sprite>("far.png", {designSize / 2, 4});
+            next->add<Sprite>("cover.png", {.position = designSize / 2, .scale = 4, .z = 2});
+            next->add<Sprite>("near.png", {.position = designSize / 2, .z = 1});
+            return next;
+        },
+        1_s);
+    frames(1);
+    while (textures().decoded().size() < 3)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_THAT(textures().decoded(),
+                ElementsAre(textures().get("cover.png"), textures().get("near.png"), textures().get("far.png")));
+}
+
 TEST_F(Scenes, OfSeveralReplacementsTheLastRunsAndTheOthersAreFreed) {
     const std::weak_ptr<Node> first = addBox({{1, 1}}).watch();
     const std::weak_ptr<Node> skipped = newScene(1_s).watch();
