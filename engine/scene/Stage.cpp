@@ -59,8 +59,10 @@ void Stage::releaseKey() {
 
 void Stage::step() {
     fadeLeft = std::max(fadeLeft - frameInterval, 0_s);
-    if (!isFadingOut())
+    if (!isFadingOut() && replacedPicture) {
         replacedPicture.reset();
+        handBackFreedPages();
+    }
     if (!isFadingOut() && !replaced.empty())
         letReplacedGo();
     if (running)
@@ -92,12 +94,17 @@ std::vector<const Texture*> Stage::picturesFrontFirst() const {
     return pictures;
 }
 
-/// With the scenes go their pictures and the sounds that have finished. The allocator would keep the pages that they
-/// freed for itself, however long they stay empty, so they go back to the system at once.
+/// With the scenes go their pictures and the sounds that have finished, and the pages that they freed go back to the
+/// system at once.
 void Stage::letReplacedGo() {
     replaced.clear();
     textures().purge();
     audio().forgetIdleEffects();
+    handBackFreedPages();
+}
+
+/// The allocator would keep the pages that were freed for itself, however long they stay empty.
+void Stage::handBackFreedPages() {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
