@@ -4,6 +4,7 @@
 #include "engine/storage/Files.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include <cmath>
 #include <stdexcept>
@@ -24,18 +25,34 @@ void setBlending(SDL_Texture* texture, bool blend) {
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
+using AttachTexture = void (*)(GLenum target, GLenum attachment, GLenum textureTarget, GLuint texture, GLint level);
+
+AttachTexture attachingOf(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
+        return nullptr;
+    return reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+}
+
 /// Sends drawing to a texture for as long as it lives.
 class Redirection {
 public:
-    Redirection(SDL_Renderer* renderer, SDL_Texture* target)
-        : renderer(renderer), before(SDL_GetRenderTarget(renderer)) {
+    Redirection(SDL_Renderer* renderer, SDL_Texture* target, AttachTexture attach)
+        : renderer(renderer), before(SDL_GetRenderTarget(renderer)), attach(target ? attach : nullptr) {
         SDL_SetRenderTarget(renderer, target);
     }
-    ~Redirection() { SDL_SetRenderTarget(renderer, before); }
+    ~Redirection() {
+        // SDL keeps a framebuffer for each size of target and leaves the texture attached to it, and so the driver
+        // would keep the pixels of the last one drawn into at each size long after it was destroyed.
+        if (attach && SDL_RenderFlush(renderer) == 0)
+            attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+        SDL_SetRenderTarget(renderer, before);
+    }
 
 private:
     SDL_Renderer* renderer;
     SDL_Texture* before;
+    AttachTexture attach;
 };
 
 } // namespace
@@ -45,6 +62,7 @@ Renderer::Renderer(SDL_Window& window, Vec2 visibleSize)
           SDL_DestroyRenderer) {
     if (!sdl)
         throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
+    attachTexture = attachingOf(sdl.get());
     SDL_RenderSetLogicalSize(sdl.get(), visibleSize.x, visibleSize.y);
     SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_BLEND);
     // Sides of a power of two are drawn one way and other sides another.
@@ -69,7 +87,7 @@ void Renderer::prepareNextWayOfDrawing() {
     };
     const auto kind = Kind(next(kinds));
     const bool clipped = next(2);
-    const Redirection redirection(sdl.get(), next(2) ? practiceTarget.get() : nullptr);
+    const Redirection redirection(sdl.get(), next(2) ? practiceTarget.get() : nullptr, attachTexture);
     SDL_Texture* picture = practicePictures[next(practicePictures.size())].get();
 
     const SDL_Rect corner{0, 0, 1, 1};
@@ -102,7 +120,7 @@ void Renderer::finish() {
 Image Renderer::photograph(const Canvas& canvas) {
     Image image(canvas.size);
     const auto target = createTexture(image.size(), SDL_TEXTUREACCESS_TARGET);
-    const Redirection redirection(sdl.get(), target.get());
+    const Redirection redirection(sdl.get(), target.get(), attachTexture);
     drawOver(SDL_ALPHA_TRANSPARENT, canvas);
     SDL_RenderReadPixels(sdl.get(), nullptr, SDL_PIXELFORMAT_ABGR8888, image.surface().pixels, image.surface().pitch);
     return image;
@@ -113,7 +131,7 @@ std::shared_ptr<Texture> Renderer::still(const Canvas& canvas) {
     if (!target)
         return nullptr;
     {
-        const Redirection redirection(sdl.get(), target.get());
+        const Redirection redirection(sdl.get(), target.get(), attachTexture);
         drawOver(SDL_ALPHA_TRANSPARENT, canvas);
     }
     auto picture = std::make_shared<Texture>("", canvas.size, Texture::Pixels{});
@@ -227,7 +245,7 @@ SDL_Texture* Renderer::levelFor(const Quad& quad) {
             const auto halved = createTexture(half, SDL_TEXTUREACCESS_TARGET);
             if (!halved)
                 break;
-            const Redirection redirection(sdl.get(), halved.get());
+            const Redirection redirection(sdl.get(), halved.get(), attachTexture);
             setBlending(levels[level].get(), false);
             SDL_RenderCopy(sdl.get(), levels[level].get(), nullptr, nullptr);
             levels.push_back(halved);

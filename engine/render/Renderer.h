@@ -41,6 +41,9 @@ private:
     std::vector<std::shared_ptr<SDL_Texture>> practicePictures;
     std::shared_ptr<SDL_Texture> practiceTarget;
     size_t waysPrepared = 0;
+    /// Where drawing goes through OpenGL, what attaches a texture to the framebuffer drawn into.
+    void (*attachTexture)(unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture,
+                          int level) = nullptr;
 };
 
 } // namespace engine

@@ -4,12 +4,27 @@
 #include "tests/engine/BareEngine.h"
 
 #include <cmath>
+#include <malloc.h>
 #include <thread>
+
+#ifdef __SANITIZE_ADDRESS__
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace tests {
 namespace {
 
 constexpr Vec2 middle{100, 50};
+
+/// All that the process has allocated and not freed, the driver's pictures among it.
+size_t heldBytes() {
+#ifdef __SANITIZE_ADDRESS__
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 held = mallinfo2();
+    return held.uordblks + held.hblkhd;
+#endif
+}
 
 class Drawing : public BareEngine {
 protected:
@@ -113,6 +128,31 @@ TEST_F(Drawing, APurgeDropsOnlyWhatNothingHolds) {
     textures().purge();
     EXPECT_TRUE(unused.expired());
     EXPECT_EQ(textures().get("box.png"), box.texture());
+}
+
+TEST_F(Drawing, WhatWasDrawnIntoIsGivenBackOnceItGoes) {
+    const auto name = [](float side) { return std::to_string(int(side)) + ".png"; };
+    const std::vector<float> sides = {256, 1024, 1280, 1536};
+    for (const float side : sides)
+        pack(name(side), png({side, side}, [](Vec2 at) { return at.x < 10 ? ink::red : ink::blue; }));
+    restart(); // which reads their sizes
+    // Each picture is drawn small enough to be halved twice, into halvings of sizes of its own, and then faded out
+    // through a still of the whole screen.
+    const auto showAndLetGo = [&](float side) {
+        scene->add<Sprite>(name(side), {middle, 0.02});
+        draw();
+        newScene(0.5_s);
+        wait(1_s);
+        textures().purge();
+    };
+    showAndLetGo(sides[0]); // and what is built once for drawing into a picture is built
+    const size_t before = heldBytes();
+    for (size_t next = 1; next < sides.size(); ++next)
+        showAndLetGo(sides[next]);
+    // The driver lets go of what a frame used once it draws the next ones.
+    for (int frame = 0; frame < 3; ++frame)
+        draw();
+    EXPECT_LT(heldBytes(), before + (2 << 20)) << "of the 6 MB in the halvings";
 }
 
 TEST_F(Drawing, MissingAndBrokenFilesAreNamedOnceAndDrawNothing) {
