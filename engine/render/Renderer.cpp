@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/platform/Memory.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
 
@@ -15,6 +16,8 @@ namespace {
 constexpr size_t mostHalvings = 2;
 /// About a millisecond's copying; a larger picture goes alone.
 constexpr float uploadedPerFrame = 1 << 20;
+/// A megabyte's pictures.
+constexpr float givenBackAtOnce = 1 << 18;
 
 void setBlending(SDL_Texture* texture, bool blend) {
     static const SDL_BlendMode premultiplied =
@@ -27,11 +30,14 @@ void setBlending(SDL_Texture* texture, bool blend) {
 
 using AttachTexture = void (*)(GLenum target, GLenum attachment, GLenum textureTarget, GLuint texture, GLint level);
 
-AttachTexture attachingOf(SDL_Renderer* renderer) {
+bool drawsThroughOpenGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || !std::string_view(info.name).starts_with("opengl"))
-        return nullptr;
-    return reinterpret_cast<AttachTexture>(SDL_GL_GetProcAddress("glFramebufferTexture2D"));
+    return SDL_GetRendererInfo(renderer, &info) == 0 && std::string_view(info.name).starts_with("opengl");
+}
+
+template <typename Function>
+Function openGl(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
 /// Sends drawing to a texture for as long as it lives.
@@ -62,7 +68,11 @@ Renderer::Renderer(SDL_Window& window, Vec2 visibleSize)
           SDL_DestroyRenderer) {
     if (!sdl)
         throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
-    attachTexture = attachingOf(sdl.get());
+    if (drawsThroughOpenGl(sdl.get())) {
+        attachTexture = openGl<AttachTexture>("glFramebufferTexture2D");
+        waitForDrawing = openGl<void (*)()>("glFinish");
+        sendDrawing = openGl<void (*)()>("glFlush");
+    }
     SDL_RenderSetLogicalSize(sdl.get(), visibleSize.x, visibleSize.y);
     SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_BLEND);
     // Sides of a power of two are drawn one way and other sides another.
@@ -109,6 +119,33 @@ void Renderer::draw(const Canvas& canvas) {
 
 void Renderer::present() {
     SDL_RenderPresent(sdl.get());
+    if (pixelsGivenBack >= givenBackAtOnce) {
+        pixelsGivenBack = 0;
+        letDriverLetGo();
+    }
+}
+
+/// A driver that draws on threads of its own keeps several batches of drawing in flight, and each of them holds on to
+/// the pictures that it drew until it is used again. The first one that is free is used, so those after it are used
+/// only when the drawing falls behind, and could keep pictures long gone for the rest of the game. So once the drawing
+/// is done, one large batch keeps the first busy while a small one goes to each of the others, which let go of what
+/// they held, and the pages that this frees go back to the system.
+void Renderer::letDriverLetGo() {
+    if (!waitForDrawing || !sendDrawing)
+        return;
+    // When frames pile up, the software renderer comes to about this many. Each one more that this makes it keep
+    // costs it about two hundred kilobytes.
+    constexpr int batchesInFlight = 8;
+    waitForDrawing();
+    // What is drawn here is drawn over at the start of the next frame.
+    SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    for (int batch = 0; batch < batchesInFlight; ++batch) {
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderFillRect(sdl.get(), batch == 0 ? nullptr : &corner);
+        SDL_RenderFlush(sdl.get());
+        sendDrawing();
+    }
+    handBackFreedPages();
 }
 
 void Renderer::finish() {
@@ -259,7 +296,10 @@ std::shared_ptr<SDL_Texture> Renderer::createTexture(Vec2 pixelSize, int access)
     if (!texture)
         return nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    return {texture, SDL_DestroyTexture};
+    return {texture, [this, pixels = pixelSize.x * pixelSize.y](SDL_Texture* gone) {
+                SDL_DestroyTexture(gone);
+                pixelsGivenBack += pixels;
+            }};
 }
 
 } // namespace engine

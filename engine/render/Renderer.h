@@ -13,6 +13,9 @@ class Renderer {
 public:
     /// What is drawn into the window is scaled from `visibleSize` to fit it. Throws when nothing can draw there.
     Renderer(SDL_Window& window, Vec2 visibleSize);
+    /// Its textures know where it is.
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
 
     /// Draws into the window, to be shown by `present`.
     void draw(const Canvas& canvas);
@@ -27,6 +30,7 @@ public:
 
 private:
     void prepareNextWayOfDrawing();
+    void letDriverLetGo();
     void drawOver(uint8_t backdropAlpha, const Canvas& canvas);
     void drawQuad(const Quad& quad, SDL_Texture* level, float canvasHeight);
     void clipTo(const Rect& clip, Vec2 canvasSize);
@@ -41,9 +45,14 @@ private:
     std::vector<std::shared_ptr<SDL_Texture>> practicePictures;
     std::shared_ptr<SDL_Texture> practiceTarget;
     size_t waysPrepared = 0;
-    /// Where drawing goes through OpenGL, what attaches a texture to the framebuffer drawn into.
+    /// Where drawing goes through OpenGL, what attaches a texture to the framebuffer drawn into, waits until all is
+    /// drawn and sends what was drawn on.
     void (*attachTexture)(unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture,
                           int level) = nullptr;
+    void (*waitForDrawing)() = nullptr;
+    void (*sendDrawing)() = nullptr;
+    /// Of the textures destroyed since the driver was last made to let go of them.
+    float pixelsGivenBack = 0;
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/Stage.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/platform/Memory.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Renderer.h"
@@ -9,7 +10,6 @@
 
 #include <cmath>
 #ifdef __GLIBC__
-#include <malloc.h>
 #endif
 
 namespace engine {
@@ -101,13 +101,6 @@ void Stage::letReplacedGo() {
     textures().purge();
     audio().forgetIdleEffects();
     handBackFreedPages();
-}
-
-/// The allocator would keep the pages that were freed for itself, however long they stay empty.
-void Stage::handBackFreedPages() {
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 Canvas Stage::paint() const {

@@ -42,7 +42,6 @@ private:
     bool takesInput() const;
     bool isFadingOut() const { return fadeLeft > fadeDuration / 2; }
     void letReplacedGo();
-    static void handBackFreedPages();
     std::vector<const Texture*> picturesFrontFirst() const;
 
     std::unique_ptr<Scene> running;

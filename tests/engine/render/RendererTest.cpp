@@ -155,6 +155,33 @@ TEST_F(Drawing, WhatWasDrawnIntoIsGivenBackOnceItGoes) {
     EXPECT_LT(heldBytes(), before + (2 << 20)) << "of the 6 MB in the halvings";
 }
 
+TEST_F(Drawing, WhatWasDrawnIsGivenBackThoughTheDrawingFellBehind) {
+    const std::vector<std::string> names = {"a.png", "b.png", "c.png", "d.png"};
+    for (const std::string& name : names)
+        pack("2x/" + name, png({1024, 1024}, [](Vec2 at) { return at.x < 10 ? ink::red : ink::blue; }));
+    restart({1024, 768});
+    // Each frame as the game shows it, or waiting until it is drawn, as when the game keeps up.
+    const auto show = [&](int count, bool waiting) {
+        for (int frame = 0; frame < count; ++frame) {
+            draw();
+            engine->renderer().present();
+            if (waiting)
+                engine->renderer().finish();
+        }
+    };
+    show(3, false);
+    const size_t before = heldBytes();
+    // Frames of four layers over the whole screen, shown as fast as they can be, pile up in the driver.
+    for (const std::string& name : names)
+        scene->add<Sprite>(name, {.position = middle, .opacity = 128});
+    show(6, false);
+    newScene();
+    frames(1);
+    textures().purge();
+    show(3, true);
+    EXPECT_LT(heldBytes(), before + (2 << 20)) << "of the 16 MB in the pictures";
+}
+
 TEST_F(Drawing, MissingAndBrokenFilesAreNamedOnceAndDrawNothing) {
     pack("words.png", "Hello");
     pack("hollow.png", pngClaiming(30, 30));
