@@ -7,6 +7,8 @@
 
 #include <rapidjson/prettywriter.h>
 
+#include <optional>
+
 namespace engine {
 namespace {
 
@@ -15,12 +17,14 @@ constexpr char fileName[] = "settings.json";
 // wrote, and reading it whole would hold up the first frame.
 constexpr uintmax_t mostBytes = 1 << 20;
 
-Settings::Value readValue(const Json& value) {
+std::optional<Settings::Value> readValue(const Json& value) {
     if (value.IsBool())
         return value.GetBool();
     if (value.IsInt())
         return value.GetInt();
-    return std::string(value.GetString(), value.GetStringLength());
+    if (value.IsString())
+        return std::string(value.GetString(), value.GetStringLength());
+    return std::nullopt;
 }
 
 std::string describe(const Settings::Value& value) {
@@ -47,8 +51,10 @@ Settings::Settings() {
         return;
     try {
         const rapidjson::Document document = parseJson(files().read(fileName, mostBytes));
+        // A value of another type is dropped alone, so that it cannot take the saved game with it.
         for (const auto& [key, value] : document.GetObject())
-            values[key.GetString()] = readValue(value);
+            if (const auto known = readValue(value))
+                values[key.GetString()] = *known;
     } catch (const JsonError&) {
         values.clear();
         setAside(files().writablePath(fileName));

@@ -11,8 +11,8 @@ class Settings {
 public:
     using Value = std::variant<bool, int, std::string>;
 
-    /// Reads the stored values. A file that makes no sense, or is not a plain file of a sensible size, is set aside
-    /// and counts as none.
+    /// Reads the stored values, leaving out any that is not a bool, an int or a string. A file that makes no sense, or
+    /// is not a plain file of a sensible size, is set aside and counts as none.
     Settings();
 
     // A key that was never written, or holds another type, reads as false, 0 or the empty string.

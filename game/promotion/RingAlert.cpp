@@ -19,9 +19,15 @@ bool isOpen() {
     return globals.AlertIndex == PosterMode::Open;
 }
 
+/// The slot on show, 1 to 5; the first for anything else.
+int currentSlot() {
+    const int turn = settings().getInt(SettingsKeys::getPosterTurnIndex);
+    return turn >= 1 && turn <= slotCount ? turn : 1;
+}
+
 } // namespace
 
-RingAlert::RingAlert() {
+RingAlert::RingAlert() : slot(currentSlot()) {
     textures().purge();
     debugLog("PopupShow2");
     posterCloseButton.pressZoom = 0.01;

@@ -40,7 +40,7 @@ private:
     Vec2 shownSize() const { return posterSprite.size * grid.minScale; }
 
     const PromotionClient client{*this};
-    const int slot = settings().getInt(SettingsKeys::getPosterTurnIndex);
+    const int slot;
     bool isPictureKept = false;
     bool isClosing = false;
     Sprite& posterSprite =

@@ -27,8 +27,7 @@ TEST_F(StoredSettings, OutlastARestartAndReadAsNothingWhenUnsetOrOfAnotherType) 
 }
 
 TEST_F(StoredSettings, AnUnreadableFileIsSetAsideAndCountsAsAFirstRun) {
-    const std::vector<std::string> unreadable{"", R"({"a": 1, "b")", "[1]", R"({"a": 1, "b": {}})",
-                                              std::string(100'000, '[')};
+    const std::vector<std::string> unreadable{"", R"({"a": 1, "b")", "[1]", std::string(100'000, '[')};
     for (const std::string& text : unreadable) {
         files().write("settings.json", text);
         restart();
@@ -42,6 +41,20 @@ TEST_F(StoredSettings, AnUnreadableFileIsSetAsideAndCountsAsAFirstRun) {
         if (file.path().filename() != "settings.json")
             kept.push_back(readWhole(file));
     EXPECT_THAT(kept, testing::UnorderedElementsAreArray(unreadable));
+}
+
+TEST_F(StoredSettings, AValueOfAnotherTypeIsLeftOutAndTheOthersKept) {
+    files().write("settings.json", R"({"youLeftAt": 5, "x": 1.5, "y": null, "z": [1], "w": {"a": 1},
+                                       "large": 2147483648, "isSound": false, "link": "https://example.com/"})");
+    restart();
+    EXPECT_EQ(settings().getInt("youLeftAt"), 5);
+    EXPECT_EQ(settings().getString("link"), "https://example.com/");
+    EXPECT_EQ(settings().getInt("large"), 0);
+    settings().set("isSound", true);
+    restart();
+    EXPECT_EQ(settings().getInt("youLeftAt"), 5);
+    EXPECT_TRUE(settings().getBool("isSound"));
+    EXPECT_THAT(std::vector(std::filesystem::directory_iterator(data), {}), testing::SizeIs(1)) << "nothing set aside";
 }
 
 TEST_F(StoredSettings, WhatIsNoPlainFileOfASensibleSizeIsSetAsideUnread) {

@@ -1,5 +1,7 @@
 #include "engine/storage/Settings.h"
 #include "tests/support/Cooking.h"
+#include "tests/support/Popups.h"
+#include "tests/support/Process.h"
 
 namespace tests {
 namespace {
@@ -20,6 +22,17 @@ TEST(Launch, StoresTheDefaultsOnTheFirstRunOnly) {
     EXPECT_THAT(game.heard("store "), IsEmpty());
     EXPECT_THAT(game.heard("music "), ElementsAre("music pause"));
     EXPECT_THAT(game.heard("volume "), ElementsAre("volume 0"));
+}
+
+TEST(Launch, KeepsTheSavedGameBesideAStoredValueOfAnotherType) {
+    const TemporaryFolder data;
+    writeFile(data.path / "settings.json", R"({"isFirstTime": true, "isSound": false, "youLeftAt": 5, "x": 1.5})");
+    Game game({.data = data.path});
+    EXPECT_THAT(game.heard("store "), IsEmpty()) << "no first run";
+    EXPECT_THAT(game.heard("music "), ElementsAre("music pause"));
+    game.wait(untilTitleIsReady);
+    game.child.tap("main_play.png");
+    EXPECT_TRUE(waitFor(game, shown("continue_alert.png"), 2_s));
 }
 
 TEST(Launch, CountsOnlyAWiderThanHighScreenAsLandscape) {

@@ -123,6 +123,17 @@ TEST_F(WebPoster, ASlotWithNothingToShowGivesTheNextOneItsTurn) {
     expectPosterAtNextLaunch(ink::red, "https://example.com/red");
 }
 
+TEST_F(WebPoster, AStoredTurnOutsideOneToFiveIsTheFirst) {
+    for (const int turn : {0, 6, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(turn);
+        launch();
+        settings().set("getPosterTurnIndex", turn);
+        expectPosterAtNextLaunch(ink::red, "https://example.com/red");
+        closePopup();
+        EXPECT_EQ(settings().getInt("getPosterTurnIndex"), 2);
+    }
+}
+
 TEST_F(WebPoster, IsFetchedAgainWhenTheScreenHasTurned) {
     for (const Vec2 size : {Vec2{1024, 768}, Vec2{768, 1024}, Vec2{1024, 768}}) {
         cacheRedPoster(size);
