@@ -97,6 +97,9 @@ void RingAlert::onCachedPicture(std::shared_ptr<Texture> picture, bool isTurned)
 }
 
 void RingAlert::slideIn(std::shared_ptr<Texture> picture, Callback onArrival) {
+    // One popup at a time: this poster keeps its turn for a later visit.
+    if (isAnotherPopupUp())
+        return dismiss();
     globals.isWebPosterLoaded = WebPopupState::PosterOnScreen;
     add<Sprite>("black_screen.png", grid.fullScreen(-1, transparent)).run(fadeTo(1_s, 145));
     posterSprite.setTexture(std::move(picture));

@@ -264,46 +264,52 @@ TEST_F(SlowWebPoster, IsNotShownOnceTheChildHasPressedPlay) {
     EXPECT_FALSE(game->shows("web_poster"));
 }
 
-TEST_F(SlowWebPoster, LeavesTapsToAnAlertThatIsOpen) {
-    game->back();
+struct OtherPopup {
+    std::string name;
+    std::function<void(Game&)> open;
+    std::string picture;
+    std::function<void(Game&)> close;
+
+    friend void PrintTo(const OtherPopup& it, std::ostream* out) { *out << it.name; }
+};
+
+class WebPosterUnder : public SlowWebPoster, public testing::WithParamInterface<OtherPopup> {};
+
+TEST_P(WebPosterUnder, WaitsForALaterVisitAndLeavesTheTitleToThatPopup) {
+    const auto& [name, open, picture, close] = GetParam();
+    open(*game);
     letItArrive();
-    ASSERT_TRUE(game->shows("web_poster"));
-    game->tap({512, 450});
-    EXPECT_THAT(storePages(*game), IsEmpty());
-    game->child.tap("BT_No");
-    game->wait(0.5_s);
-    EXPECT_FALSE(game->shows("Alert_Exit"));
-    EXPECT_FALSE(titleTakesTouches(*game)) << "the poster is still up";
-    closePopup();
+    EXPECT_TRUE(game->shows(picture));
+    EXPECT_FALSE(game->shows("web_poster"));
+    close(*game);
+    EXPECT_FALSE(game->shows(picture));
     EXPECT_TRUE(titleTakesTouches(*game));
+    EXPECT_EQ(settings().getInt("getPosterTurnIndex"), 1) << "the poster keeps its turn";
+    expectPosterAtNextLaunch(ink::red, "https://example.com/red");
 }
 
-TEST_F(SlowWebPoster, ClosedUnderAnAlertLeavesTheTitleToThatAlert) {
-    game->back();
-    letItArrive();
-    closePopup();
-    EXPECT_TRUE(game->shows("Alert_Exit"));
-    EXPECT_FALSE(titleTakesTouches(*game));
-    game->child.tap("BT_No");
-    game->wait(0.5_s);
-    EXPECT_TRUE(titleTakesTouches(*game));
+/// Taps a button, and lets what it starts play out.
+std::function<void(Game&)> tapping(const std::string& button, Seconds duration) {
+    return [=](Game& game) {
+        game.child.tap(button);
+        game.wait(duration);
+    };
 }
 
-TEST_F(SlowWebPoster, ClosedOverTheMoreGamesLeavesTheTitleToThem) {
-    ASSERT_TRUE(eventually([&] {
-        game->wait(frameInterval);
-        return ::game::globals.isLoadedAllImageFromServer;
-    }));
-    openMoreGames();
-    letItArrive();
-    ASSERT_TRUE(game->shows("web_poster"));
-    closePopup();
-    ASSERT_TRUE(game->shows("web_moregameAlert"));
-    game->back();
-    EXPECT_FALSE(game->shows("Alert_Exit")) << "the title's menu is still off";
-    closePopup();
-    EXPECT_TRUE(titleTakesTouches(*game));
-}
+const OtherPopup otherPopups[] = {
+    {"ExitAlert", [](Game& game) { game.back(); }, "Alert_Exit", tapping("BT_No", 0.5_s)},
+    {"SocialAlert", tapping("BT_info", 1.5_s), "social_media_alert", tapping("web_close", 2_s)},
+    {"MoreGames",
+     [](Game& game) {
+         ASSERT_TRUE(eventually([&] {
+             game.wait(frameInterval);
+             return ::game::globals.isLoadedAllImageFromServer;
+         }));
+         tapping("BT_Level_MoreApps", 0.75_s)(game);
+     },
+     "web_moregameAlert", tapping("web_close", 1.1_s)},
+};
+INSTANTIATE_TEST_SUITE_P(Popups, WebPosterUnder, testing::ValuesIn(otherPopups), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace tests
