@@ -36,8 +36,10 @@ auto PromotionClient::loadDataWithRapidJson(ListKind kind, const ListReader& rea
         const auto elements = document[reader.member].GetArray();
         std::vector<Entry> entries;
         for (size_t index = 0; index < std::min<size_t>(elements.Size(), reader.mostEntries); ++index)
-            std::ranges::transform(reader.fields, entries.emplace_back().begin(),
-                                   [&](const char* field) { return elements[index][field].GetString(); });
+            std::ranges::transform(reader.fields, entries.emplace_back().begin(), [&](const char* field) {
+                const Json& text = elements[index][field];
+                return text.GetStringLength() <= longestText ? text.GetString() : throw JsonError();
+            });
         return entries;
     } catch (const JsonError&) {
         return std::nullopt;

@@ -1,9 +1,11 @@
 #include "game/core/BuildSettings.h"
+#include "game/promotion/PromotionClient.h"
 #include "tests/game/promotion/Promotion.h"
 
 namespace tests {
 namespace {
 
+using game::PromotionClient;
 using testing::StartsWith;
 
 template <class Input>
@@ -91,6 +93,7 @@ TEST_P(UnusableList, IsStoredAsItCameAndLeadsNowhere) {
 
 const std::string goodEntry = entry("/pictures/icon_1.png", "https://example.com/");
 const std::string brackets(100'000, '[');
+const std::string tooLong(PromotionClient::longestText, 'x');
 
 const UnusableList::ParamType unusableLists[] = {
     {"Empty", ""},
@@ -105,6 +108,8 @@ const UnusableList::ParamType unusableLists[] = {
     {"FollowedByRubbish", R"({"LIST": [)" + goodEntry + "]},"},
     {"BracketsLeftOpen", brackets},
     {"BracketsClosedAgain", R"({"LIST": )" + brackets + std::string(brackets.size(), ']') + "}"},
+    {"LinkTooLong", R"({"LIST": [)" + entry("/pictures/icon_1.png", "https://example.com/" + tooLong) + "]}"},
+    {"AddressTooLong", R"({"LIST": [)" + entry("/pictures/icon_1.png?" + tooLong, "https://example.com/") + "]}"},
 };
 INSTANTIATE_TEST_SUITE_P(Bodies, UnusableList, testing::ValuesIn(unusableLists), testing::PrintToStringParamName());
 

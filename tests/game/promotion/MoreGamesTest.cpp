@@ -152,7 +152,7 @@ TEST_F(MoreGames, AFailedIconStopsTheRestUntilTheNextVisit) {
 
 TEST_F(MoreGames, AnyNameStaysReadableAndOnItsTile) {
     for (const std::string& name : {std::string("%s%n%s%n"), std::string("bad \xff\xc3 \\u0007\\n"),
-                                    std::string(100'000, 'W'), "x" + format("%0200d", 0) + "é"}) {
+                                    std::string(3'000, 'W'), "x" + format("%0200d", 0) + "é"}) {
         serveGames(16, name);
         showList();
         EXPECT_THAT(game->heard("log URL Value appname is0: " + name.substr(0, 6)), testing::SizeIs(1));

@@ -134,6 +134,20 @@ TEST_F(WebPoster, AStoredTurnOutsideOneToFiveIsTheFirst) {
     }
 }
 
+TEST_F(Promotion, AMegabyteLongStoreLinkIsNotUsedAndTheSavedStepIsKept) {
+    serve(posters, {entry("/pictures/poster_1_landscape.png", "https://example.com/" + std::string(1 << 20, 'x'))});
+    launch();
+    game->wait(1_s);
+    EXPECT_FALSE(game->shows("web_poster"));
+    game->enter("3");
+    game->wait(1_s);
+    launch();
+    game->wait(untilTitleIsReady);
+    game->child.tap("main_play.png");
+    EXPECT_TRUE(waitFor(*game, shown("continue_alert.png"), 2_s));
+    EXPECT_LT(file_size(data.path / "settings.json"), 4096);
+}
+
 TEST_F(WebPoster, IsFetchedAgainWhenTheScreenHasTurned) {
     for (const Vec2 size : {Vec2{1024, 768}, Vec2{768, 1024}, Vec2{1024, 768}}) {
         cacheRedPoster(size);
