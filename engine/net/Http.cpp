@@ -27,20 +27,21 @@ void Http::Request::hand() {
     runAside(*requester.lock(), [prepare = std::move(prepare), answer = answer.get()] { return prepare(answer); });
 }
 
-void Http::get(const std::string& url, const Node& requester, Handler onAnswer) {
-    send(url, {.requester = requester.watch(), .onAnswer = std::move(onAnswer)});
+void Http::get(const std::string& url, const Node& requester, Handler onAnswer, size_t mostBytes) {
+    send(url, {.requester = requester.watch(), .onAnswer = std::move(onAnswer)}, mostBytes);
 }
 
 void Http::getPrepared(const std::string& url, const Node& requester, Preparation prepare) {
-    send(url, {.requester = requester.watch(), .prepare = std::move(prepare)});
+    send(url, {.requester = requester.watch(), .prepare = std::move(prepare)}, limits.bodyBytes);
 }
 
-void Http::send(const std::string& url, Request sent) {
+void Http::send(const std::string& url, Request sent, size_t mostBytes) {
     Request& request = requests.emplace_back(std::move(sent));
     if (isWebAddress(url)) {
         if (!downloader)
             downloader.emplace();
-        request.answer = downloader->get(url, limits);
+        request.answer =
+            downloader->get(url, {.time = limits.time, .bodyBytes = std::min(limits.bodyBytes, mostBytes)});
     } else {
         std::promise<HttpResponse> refusal;
         refusal.set_value({.error = "Not an http or https address"});

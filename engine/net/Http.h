@@ -3,6 +3,8 @@
 #include "engine/net/Downloader.h"
 #include "engine/scene/Node.h"
 
+#include <limits>
+
 namespace engine {
 
 /// Fetches off the main loop and answers on it.
@@ -14,8 +16,10 @@ public:
 
     Downloader::Limits limits;
 
-    /// The answer comes at the start of a later frame, and is dropped unless `requester` is still live then.
-    void get(const std::string& url, const Node& requester, Handler onAnswer);
+    /// The answer comes at the start of a later frame, and is dropped unless `requester` is still live then. One whose
+    /// body is longer than `mostBytes` fails.
+    void get(const std::string& url, const Node& requester, Handler onAnswer,
+             size_t mostBytes = std::numeric_limits<size_t>::max());
     /// As `get`, with the answer prepared first, aside from the main loop, however long that takes.
     void getPrepared(const std::string& url, const Node& requester, Preparation prepare);
     /// Hands over the answers that have arrived.
@@ -35,7 +39,7 @@ private:
         void hand();
     };
 
-    void send(const std::string& url, Request request);
+    void send(const std::string& url, Request request, size_t mostBytes);
     static void deliverInOrder(std::list<Request>& queue);
 
     /// Started by the first real request.

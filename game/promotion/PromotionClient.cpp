@@ -9,7 +9,7 @@
 namespace game {
 
 void PromotionClient::requestListFromServer(ListKind kind, ListReader reader) const {
-    http().get(globals.promotionServer + kind.path, requester, [kind, reader = std::move(reader)](const auto& answer) {
+    const auto onAnswer = [kind, reader = std::move(reader)](const HttpResponse& answer) {
         if (!reader.isWanted())
             return;
         if (answer.succeeded)
@@ -18,7 +18,8 @@ void PromotionClient::requestListFromServer(ListKind kind, ListReader reader) co
         debugLog("onHttpRequestCompleted - Response failed");
         debugLog("onHttpRequestCompleted - Error buffer: %s", answer.error.c_str());
         reader.onFailed();
-    });
+    };
+    http().get(globals.promotionServer + kind.path, requester, onAnswer, mostListBytes);
 }
 
 void PromotionClient::writeFileFromRequest(const HttpResponse& answer, ListKind kind, const ListReader& reader) {

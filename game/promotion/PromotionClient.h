@@ -39,6 +39,8 @@ public:
     using PictureHandler = std::function<void(std::shared_ptr<engine::Texture>)>;
 
     static constexpr int mostIconPixels = 1024 * 1024;
+    /// A list holds a few dozen short entries.
+    static constexpr size_t mostListBytes = 64 << 10;
     /// A link, an address or a name longer than this is unusable, as a missing one is.
     static constexpr size_t longestText = 4 << 10;
 

@@ -67,8 +67,22 @@ const FailedList::ParamType failures[] = {
     {"CutOff", {{.body = "{\"moregame\": []}", .delivery = CutOff}}},
     {"Endless", {{.delivery = Endless}}},
     {"RedirectedToAFile", {{.redirect = "file://" SOURCE_DIR "/site/webservice/api/banner/19"}}},
+    {"TooLong", {{.body = "{\"moregame\": []}" + std::string(PromotionClient::mostListBytes, ' ')}}},
 };
 INSTANTIATE_TEST_SUITE_P(Answers, FailedList, testing::ValuesIn(failures), testing::PrintToStringParamName());
+
+TEST_F(Promotion, AListUpToItsLimitIsRead) {
+    for (const List& list : allLists) {
+        std::string body = siteFile(list.path);
+        body.resize(PromotionClient::mostListBytes, ' ');
+        server.answer(list.path, {body});
+    }
+    launch();
+    game->wait(1_s);
+    EXPECT_TRUE(game->shows("web_poster"));
+    for (const List& list : allLists)
+        EXPECT_EQ(files().read(list.file).size(), PromotionClient::mostListBytes) << list.file;
+}
 
 /// LIST stands for the member that the list is read from.
 using UnusableList = BadServer<std::string>;
@@ -92,7 +106,8 @@ TEST_P(UnusableList, IsStoredAsItCameAndLeadsNowhere) {
 }
 
 const std::string goodEntry = entry("/pictures/icon_1.png", "https://example.com/");
-const std::string brackets(100'000, '[');
+// As deep as a list that is not too long can be.
+const std::string brackets(PromotionClient::mostListBytes / 2 - 100, '[');
 const std::string tooLong(PromotionClient::longestText, 'x');
 
 const UnusableList::ParamType unusableLists[] = {
