@@ -19,6 +19,18 @@ constexpr float uploadedPerFrame = 1 << 20;
 /// A megabyte's pictures.
 constexpr float givenBackAtOnce = 1 << 18;
 
+using AttachTexture = void (*)(GLenum target, GLenum attachment, GLenum textureTarget, GLuint texture, GLint level);
+using WaitForDrawing = void (*)();
+
+/// A driver that draws on threads of its own keeps a batch of drawing for each that it has in flight, and each holds
+/// on to the pictures that it drew until it is used again. It adds one whenever all are busy and never drops any, so
+/// after the drawing once fell behind, the later ones could keep pictures long gone for the rest of the game. Waiting
+/// for each batch as it ends keeps it to one, which the next batch reuses.
+void endBatch(SDL_Renderer* renderer, WaitForDrawing waitForDrawing) {
+    if (waitForDrawing && SDL_RenderFlush(renderer) == 0)
+        waitForDrawing();
+}
+
 void setBlending(SDL_Texture* texture, bool blend) {
     static const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -27,8 +39,6 @@ void setBlending(SDL_Texture* texture, bool blend) {
     if (SDL_SetTextureBlendMode(texture, blend ? premultiplied : SDL_BLENDMODE_NONE) != 0)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
-
-using AttachTexture = void (*)(GLenum target, GLenum attachment, GLenum textureTarget, GLuint texture, GLint level);
 
 bool drawsThroughOpenGl(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
@@ -40,14 +50,17 @@ Function openGl(const char* name) {
     return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
 }
 
-/// Sends drawing to a texture for as long as it lives.
+/// Sends drawing to a texture for as long as it lives. Each change of target ends a batch.
 class Redirection {
 public:
-    Redirection(SDL_Renderer* renderer, SDL_Texture* target, AttachTexture attach)
-        : renderer(renderer), before(SDL_GetRenderTarget(renderer)), attach(target ? attach : nullptr) {
+    Redirection(SDL_Renderer* renderer, SDL_Texture* target, AttachTexture attach, WaitForDrawing wait)
+        : renderer(renderer), before(SDL_GetRenderTarget(renderer)), attach(target ? attach : nullptr),
+          wait(target != before ? wait : nullptr) {
+        endBatch(renderer, this->wait);
         SDL_SetRenderTarget(renderer, target);
     }
     ~Redirection() {
+        endBatch(renderer, wait);
         // SDL keeps a framebuffer for each size of target and leaves the texture attached to it, and so the driver
         // would keep the pixels of the last one drawn into at each size long after it was destroyed.
         if (attach && SDL_RenderFlush(renderer) == 0)
@@ -59,6 +72,7 @@ private:
     SDL_Renderer* renderer;
     SDL_Texture* before;
     AttachTexture attach;
+    WaitForDrawing wait;
 };
 
 } // namespace
@@ -70,8 +84,7 @@ Renderer::Renderer(SDL_Window& window, Vec2 visibleSize)
         throw std::runtime_error(std::string("cannot draw: ") + SDL_GetError());
     if (drawsThroughOpenGl(sdl.get())) {
         attachTexture = openGl<AttachTexture>("glFramebufferTexture2D");
-        waitForDrawing = openGl<void (*)()>("glFinish");
-        sendDrawing = openGl<void (*)()>("glFlush");
+        waitForDrawing = openGl<WaitForDrawing>("glFinish");
     }
     SDL_RenderSetLogicalSize(sdl.get(), visibleSize.x, visibleSize.y);
     SDL_SetRenderDrawBlendMode(sdl.get(), SDL_BLENDMODE_BLEND);
@@ -97,7 +110,7 @@ void Renderer::prepareNextWayOfDrawing() {
     };
     const auto kind = Kind(next(kinds));
     const bool clipped = next(2);
-    const Redirection redirection(sdl.get(), next(2) ? practiceTarget.get() : nullptr, attachTexture);
+    const Redirection redirection(sdl.get(), next(2) ? practiceTarget.get() : nullptr, attachTexture, waitForDrawing);
     SDL_Texture* picture = practicePictures[next(practicePictures.size())].get();
 
     const SDL_Rect corner{0, 0, 1, 1};
@@ -119,33 +132,13 @@ void Renderer::draw(const Canvas& canvas) {
 
 void Renderer::present() {
     SDL_RenderPresent(sdl.get());
+    endBatch(sdl.get(), waitForDrawing);
+    // By now the driver has let go of the pictures that went before this frame, and the pages that this freed can go
+    // back to the system.
     if (pixelsGivenBack >= givenBackAtOnce) {
         pixelsGivenBack = 0;
-        letDriverLetGo();
+        handBackFreedPages();
     }
-}
-
-/// A driver that draws on threads of its own keeps several batches of drawing in flight, and each of them holds on to
-/// the pictures that it drew until it is used again. The first one that is free is used, so those after it are used
-/// only when the drawing falls behind, and could keep pictures long gone for the rest of the game. So once the drawing
-/// is done, one large batch keeps the first busy while a small one goes to each of the others, which let go of what
-/// they held, and the pages that this frees go back to the system.
-void Renderer::letDriverLetGo() {
-    if (!waitForDrawing || !sendDrawing)
-        return;
-    // When frames pile up, the software renderer comes to about this many. Each one more that this makes it keep
-    // costs it about two hundred kilobytes.
-    constexpr int batchesInFlight = 8;
-    waitForDrawing();
-    // What is drawn here is drawn over at the start of the next frame.
-    SDL_SetRenderDrawColor(sdl.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    for (int batch = 0; batch < batchesInFlight; ++batch) {
-        const SDL_Rect corner{0, 0, 1, 1};
-        SDL_RenderFillRect(sdl.get(), batch == 0 ? nullptr : &corner);
-        SDL_RenderFlush(sdl.get());
-        sendDrawing();
-    }
-    handBackFreedPages();
 }
 
 void Renderer::finish() {
@@ -157,7 +150,7 @@ void Renderer::finish() {
 Image Renderer::photograph(const Canvas& canvas) {
     Image image(canvas.size);
     const auto target = createTexture(image.size(), SDL_TEXTUREACCESS_TARGET);
-    const Redirection redirection(sdl.get(), target.get(), attachTexture);
+    const Redirection redirection(sdl.get(), target.get(), attachTexture, waitForDrawing);
     drawOver(SDL_ALPHA_TRANSPARENT, canvas);
     SDL_RenderReadPixels(sdl.get(), nullptr, SDL_PIXELFORMAT_ABGR8888, image.surface().pixels, image.surface().pitch);
     return image;
@@ -168,7 +161,7 @@ std::shared_ptr<Texture> Renderer::still(const Canvas& canvas) {
     if (!target)
         return nullptr;
     {
-        const Redirection redirection(sdl.get(), target.get(), attachTexture);
+        const Redirection redirection(sdl.get(), target.get(), attachTexture, waitForDrawing);
         drawOver(SDL_ALPHA_TRANSPARENT, canvas);
     }
     auto picture = std::make_shared<Texture>("", canvas.size, Texture::Pixels{});
@@ -282,7 +275,7 @@ SDL_Texture* Renderer::levelFor(const Quad& quad) {
             const auto halved = createTexture(half, SDL_TEXTUREACCESS_TARGET);
             if (!halved)
                 break;
-            const Redirection redirection(sdl.get(), halved.get(), attachTexture);
+            const Redirection redirection(sdl.get(), halved.get(), attachTexture, waitForDrawing);
             setBlending(levels[level].get(), false);
             SDL_RenderCopy(sdl.get(), levels[level].get(), nullptr, nullptr);
             levels.push_back(halved);
@@ -296,8 +289,10 @@ std::shared_ptr<SDL_Texture> Renderer::createTexture(Vec2 pixelSize, int access)
     if (!texture)
         return nullptr;
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    pixelsHeld += size_t(pixelSize.x * pixelSize.y);
     return {texture, [this, pixels = pixelSize.x * pixelSize.y](SDL_Texture* gone) {
                 SDL_DestroyTexture(gone);
+                pixelsHeld -= size_t(pixels);
                 pixelsGivenBack += pixels;
             }};
 }

@@ -27,10 +27,11 @@ public:
     /// Draws once into a picture of the canvas's size, over transparency, to be drawn in the canvas's place; none
     /// when there is no room for it.
     std::shared_ptr<Texture> still(const Canvas& canvas);
+    /// In the textures that it has made and not yet destroyed.
+    size_t pixelsInTextures() const { return pixelsHeld; }
 
 private:
     void prepareNextWayOfDrawing();
-    void letDriverLetGo();
     void drawOver(uint8_t backdropAlpha, const Canvas& canvas);
     void drawQuad(const Quad& quad, SDL_Texture* level, float canvasHeight);
     void clipTo(const Rect& clip, Vec2 canvasSize);
@@ -45,13 +46,13 @@ private:
     std::vector<std::shared_ptr<SDL_Texture>> practicePictures;
     std::shared_ptr<SDL_Texture> practiceTarget;
     size_t waysPrepared = 0;
-    /// Where drawing goes through OpenGL, what attaches a texture to the framebuffer drawn into, waits until all is
-    /// drawn and sends what was drawn on.
+    /// Where drawing goes through OpenGL, what attaches a texture to the framebuffer drawn into, and what waits until
+    /// all is drawn.
     void (*attachTexture)(unsigned target, unsigned attachment, unsigned textureTarget, unsigned texture,
                           int level) = nullptr;
     void (*waitForDrawing)() = nullptr;
-    void (*sendDrawing)() = nullptr;
-    /// Of the textures destroyed since the driver was last made to let go of them.
+    size_t pixelsHeld = 0;
+    /// Of the textures destroyed since the pages that they freed were last handed back.
     float pixelsGivenBack = 0;
 };
 

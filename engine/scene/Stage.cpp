@@ -9,8 +9,6 @@
 #include "engine/scene/Layer.h"
 
 #include <cmath>
-#ifdef __GLIBC__
-#endif
 
 namespace engine {
 

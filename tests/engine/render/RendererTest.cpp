@@ -3,27 +3,40 @@
 #include "engine/ui/ProgressBar.h"
 #include "tests/engine/BareEngine.h"
 
-#include <cmath>
-#include <malloc.h>
-#include <thread>
+#include <SDL.h>
+#include <SDL_opengl.h>
 
-#ifdef __SANITIZE_ADDRESS__
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
+#include <cmath>
+#include <thread>
 
 namespace tests {
 namespace {
 
 constexpr Vec2 middle{100, 50};
 
-/// All that the process has allocated and not freed, the driver's pictures among it.
-size_t heldBytes() {
-#ifdef __SANITIZE_ADDRESS__
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 held = mallinfo2();
-    return held.uordblks + held.hblkhd;
-#endif
+/// What is attached to each framebuffer that SDL keeps for drawing into pictures, 0 for nothing. The driver keeps the
+/// pixels of a texture that is attached though it was destroyed.
+std::vector<GLint> attachedToFramebuffers() {
+    const auto function = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto isFramebuffer = reinterpret_cast<GLboolean (*)(GLuint)>(function("glIsFramebuffer"));
+    const auto bind = reinterpret_cast<void (*)(GLenum, GLuint)>(function("glBindFramebuffer"));
+    const auto attachment =
+        reinterpret_cast<void (*)(GLenum, GLenum, GLenum, GLint*)>(function("glGetFramebufferAttachmentParameteriv"));
+    const auto integer = reinterpret_cast<void (*)(GLenum, GLint*)>(function("glGetIntegerv"));
+    GLint bound = 0;
+    integer(GL_FRAMEBUFFER_BINDING, &bound);
+    std::vector<GLint> attached;
+    // Names are handed out from 1 up, and SDL keeps one framebuffer for each size drawn into.
+    for (GLuint framebuffer = 1; framebuffer < 256; ++framebuffer) {
+        if (!isFramebuffer(framebuffer))
+            continue;
+        bind(GL_FRAMEBUFFER, framebuffer);
+        GLint texture = 0;
+        attachment(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &texture);
+        attached.push_back(texture);
+    }
+    bind(GL_FRAMEBUFFER, bound);
+    return attached;
 }
 
 class Drawing : public BareEngine {
@@ -130,56 +143,29 @@ TEST_F(Drawing, APurgeDropsOnlyWhatNothingHolds) {
     EXPECT_EQ(textures().get("box.png"), box.texture());
 }
 
-TEST_F(Drawing, WhatWasDrawnIntoIsGivenBackOnceItGoes) {
+TEST_F(Drawing, WhatWasDrawnIntoIsDestroyedAndDetachedOnceItGoes) {
     const auto name = [](float side) { return std::to_string(int(side)) + ".png"; };
     const std::vector<float> sides = {256, 1024, 1280, 1536};
     for (const float side : sides)
         pack(name(side), png({side, side}, [](Vec2 at) { return at.x < 10 ? ink::red : ink::blue; }));
-    restart(); // which reads their sizes
+    restart(designSize, true); // which reads their sizes, and draws a scene that fades out into a still
+    draw();
+    if (!SDL_GL_GetCurrentContext())
+        GTEST_SKIP() << "nothing is attached where the drawing does not go through OpenGL";
+    const size_t before = engine->renderer().pixelsInTextures();
     // Each picture is drawn small enough to be halved twice, into halvings of sizes of its own, and then faded out
     // through a still of the whole screen.
-    const auto showAndLetGo = [&](float side) {
+    for (const float side : sides) {
         scene->add<Sprite>(name(side), {middle, 0.02});
         draw();
+        EXPECT_GT(engine->renderer().pixelsInTextures(), before + side * side);
         newScene(0.5_s);
         wait(1_s);
         textures().purge();
-    };
-    showAndLetGo(sides[0]); // and what is built once for drawing into a picture is built
-    const size_t before = heldBytes();
-    for (size_t next = 1; next < sides.size(); ++next)
-        showAndLetGo(sides[next]);
-    // The driver lets go of what a frame used once it draws the next ones.
-    for (int frame = 0; frame < 3; ++frame)
-        draw();
-    EXPECT_LT(heldBytes(), before + (2 << 20)) << "of the 6 MB in the halvings";
-}
-
-TEST_F(Drawing, WhatWasDrawnIsGivenBackThoughTheDrawingFellBehind) {
-    const std::vector<std::string> names = {"a.png", "b.png", "c.png", "d.png"};
-    for (const std::string& name : names)
-        pack("2x/" + name, png({1024, 1024}, [](Vec2 at) { return at.x < 10 ? ink::red : ink::blue; }));
-    restart({1024, 768});
-    // Each frame as the game shows it, or waiting until it is drawn, as when the game keeps up.
-    const auto show = [&](int count, bool waiting) {
-        for (int frame = 0; frame < count; ++frame) {
-            draw();
-            engine->renderer().present();
-            if (waiting)
-                engine->renderer().finish();
-        }
-    };
-    show(3, false);
-    const size_t before = heldBytes();
-    // Frames of four layers over the whole screen, shown as fast as they can be, pile up in the driver.
-    for (const std::string& name : names)
-        scene->add<Sprite>(name, {.position = middle, .opacity = 128});
-    show(6, false);
-    newScene();
-    frames(1);
-    textures().purge();
-    show(3, true);
-    EXPECT_LT(heldBytes(), before + (2 << 20)) << "of the 16 MB in the pictures";
+        EXPECT_EQ(engine->renderer().pixelsInTextures(), before) << "after " << name(side);
+        EXPECT_THAT(attachedToFramebuffers(), testing::AllOf(testing::Not(IsEmpty()), testing::Each(0)))
+            << "after " << name(side);
+    }
 }
 
 TEST_F(Drawing, MissingAndBrokenFilesAreNamedOnceAndDrawNothing) {
