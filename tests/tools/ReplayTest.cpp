@@ -135,9 +135,10 @@ TEST_F(Replay, AsksTheGivenServerOnlyWhenOnlineAndHearsItBeforeTimeMovesOn) {
     play("wait 1\n", {"--server", server.url()});
     EXPECT_THAT(server.requests(), IsEmpty());
 
+    // Let through only once it is asked, so that the replay must have waited for it.
     const std::jthread answering([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        server.release();
+        if (eventually([&] { return !server.requests(list).empty(); }))
+            server.release();
     });
     const Words stored = containing("moregame.json", play("wait 1\n", {"--online", "--server", server.url()}));
     EXPECT_THAT(server.requests(), Contains(list));
