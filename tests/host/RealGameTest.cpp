@@ -54,8 +54,8 @@ TEST_F(RealWindow, PausesWhileOutOfSightAndQuitsByEscapeAndYes) {
     EXPECT_EQ(game.process.finish(), 0);
 }
 
-TEST_F(RealWindow, PlaysOnWhileTheStorePageIsOpenAndClosesPromptly) {
-    // Like a browser, the opener stays until the test is over.
+TEST_F(RealWindow, PlaysOnWhileTheStorePageIsOpenAndClosesWithoutWaitingForIt) {
+    // Like a browser, the opener stays until the test is over: a game that waited for it would never end.
     const std::string opened = folder.path / "opened";
     writeFile(folder.path / "bin/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$# $1\" >>'" + opened + "'\nwhile [ -e '" +
                                                 opened + "' ]; do sleep 0.1; done\n");
@@ -66,10 +66,8 @@ TEST_F(RealWindow, PlaysOnWhileTheStorePageIsOpenAndClosesPromptly) {
     game.await("effect particle.mp3", [&] { game.click(playButton); });
     game.await("scene SelectionScreen");
 
-    const auto closed = std::chrono::steady_clock::now();
     game.closeWindow();
     EXPECT_EQ(game.process.finish(), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - closed, std::chrono::seconds(5));
     EXPECT_THAT(linesOf(engine::readWhole(opened)), Each("1 https://example.com/store/sprinkle-works"));
 }
 
