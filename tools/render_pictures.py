@@ -127,14 +127,17 @@ def main():
     parser.add_argument("--single", action="store_true", help="leave out double density")
     options = parser.parse_args()
 
+    errors = []
+    documents = gather_all(options.sources, errors)
+    # Else a mistyped folder would pass for one whose pictures have all gone, and they would be deleted.
+    if not documents and not errors:
+        parser.error(f"{options.sources} holds no SVG sheets that draw a picture")
+
     folders = {1: options.output} if options.single else {1: options.output, 2: options.output / "2x"}
     for folder in folders.values():
         folder.mkdir(parents=True, exist_ok=True)
     record = options.output / ".rendered.json"
     before = json.loads(record.read_text()) if record.exists() else {}
-
-    errors = []
-    documents = gather_all(options.sources, errors)
     now = {name: hashlib.sha1(document).hexdigest() for name, document in documents.items()}
     changed = [name for name in now
                if now[name] != before.get(name) or not all((folder / name).exists() for folder in folders.values())]
