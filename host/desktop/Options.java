@@ -19,7 +19,7 @@ final class Options {
                 case "--size" -> readSize(words.hasNext() ? words.next() : "");
                 case "--fullscreen" -> fullscreen = true;
                 case "--verbose" -> verbose = true;
-                case "--help" -> help = true;
+                case "--help", "-h" -> help = true;
                 default -> throw new IllegalArgumentException("there is no option " + word);
             }
         }

@@ -114,9 +114,11 @@ TEST(Launcher, RefusesWithOneClearLine) {
 }
 
 TEST(Launcher, HelpsWithoutADisplay) {
-    Process launcher = launch({"--help"});
-    EXPECT_EQ(launcher.finish(), 0);
-    EXPECT_THAT(launcher.output(), AllOf(StartsWith("usage:"), HasSubstr("--size WxH")));
+    for (const std::string help : {"--help", "-h"}) {
+        Process launcher = launch({help});
+        EXPECT_EQ(launcher.finish(), 0) << help;
+        EXPECT_THAT(launcher.output(), AllOf(StartsWith("usage:"), HasSubstr("--size WxH"))) << help;
+    }
 }
 
 TEST(Library, ExportsTheNativeInterfaceAndNothingElse) {

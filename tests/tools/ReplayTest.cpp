@@ -81,6 +81,7 @@ TEST_F(Replay, StopsAtABadLineWithItsNumber) {
 TEST_F(Replay, RefusesABadCommandLine) {
     for (Words words : {Words{},
                         {"--fast", "-"},
+                        {"-x"},
                         {"-", "-"},
                         {"-", "--seed"},
                         {"--seed", "x", "-"},

@@ -1,4 +1,5 @@
 #include "tools/bench/BareLoop.h"
+#include "tools/harness/CommandLine.h"
 #include "tools/harness/Player.h"
 
 #include <algorithm>
@@ -10,6 +11,8 @@ using namespace harness;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr char usage[] = "usage: bench (it takes no options, and runs for about 15 minutes)";
 
 /// The first second opens the window and meets each way of drawing: it is start-up, not play.
 constexpr double firstSecond = 1;
@@ -75,7 +78,11 @@ void reportLogic() {
 
 } // namespace
 
-int main() try {
+int main(int count, char** words) try {
+    if (answeredHelp({words + 1, words + count}, usage))
+        return 0;
+    if (count > 1)
+        throw std::runtime_error(usage);
     reportLogic();
     reportDrawing({1024, 768});
     reportDrawing({1920, 1080});

@@ -1,4 +1,5 @@
 #include "engine/render/Image.h"
+#include "tools/harness/CommandLine.h"
 #include "tools/harness/Simulation.h"
 
 #include <SDL_surface.h>
@@ -161,16 +162,15 @@ void probe(Vec2 screen, bool bare) {
 } // namespace
 
 int main(int count, char** words) try {
+    if (answeredHelp({words + 1, words + count}, usage))
+        return 0;
     Vec2 screen{1024, 768};
     bool bare = false;
     for (int at = 1; at < count; ++at) {
-        int width = 0;
-        int height = 0;
         if (std::string(words[at]) == "--bare")
             bare = true;
-        else if (std::string(words[at]) == "--size" && at + 1 < count &&
-                 std::sscanf(words[++at], "%5dx%5d", &width, &height) == 2 && std::min(width, height) > 0)
-            screen = {float(width), float(height)};
+        else if (std::string(words[at]) == "--size" && at + 1 < count)
+            screen = parseSize(words[++at]);
         else
             throw std::runtime_error(usage);
     }

@@ -1,4 +1,5 @@
 #include "engine/platform/Log.h"
+#include "tools/harness/CommandLine.h"
 #include "tools/harness/Script.h"
 
 #include <charconv>
@@ -18,15 +19,6 @@ struct CommandLine {
     Simulation::Options options;
     std::string script;
 };
-
-Vec2 parseSize(const std::string& text) {
-    int width = 0;
-    int height = 0;
-    if (char extra; std::sscanf(text.c_str(), "%5dx%5d%c", &width, &height, &extra) != 2 ||
-                    std::min(width, height) < 1 || std::max(width, height) > 8192)
-        throw std::runtime_error("a size looks like 1024x768, not " + text);
-    return {float(width), float(height)};
-}
 
 uint32_t parseSeed(const std::string& text) {
     uint32_t seed = 0;
@@ -55,7 +47,7 @@ CommandLine parse(std::span<char*> words) {
             line.options.seed = parseSeed(value());
         else if (name == "--draw")
             line.options.draw = true;
-        else if (line.script.empty() && !name.starts_with("--"))
+        else if (line.script.empty() && (name == "-" || !name.starts_with("-")))
             line.script = name;
         else
             throw std::runtime_error(usage);
@@ -90,6 +82,8 @@ void replay(const Simulation::Options& options, std::istream& script) {
 } // namespace
 
 int main(int count, char** words) try {
+    if (answeredHelp({words + 1, words + count}, usage))
+        return 0;
     const auto [options, script] = parse({words + 1, words + count});
     std::ifstream file(script);
     if (script != "-" && (!file || std::filesystem::is_directory(script)))

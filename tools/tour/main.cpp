@@ -3,8 +3,10 @@
 #include "engine/platform/Log.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Texture.h"
+#include "tools/harness/CommandLine.h"
 #include "tools/harness/Player.h"
 
+#include <charconv>
 #include <cstdio>
 
 using namespace engine;
@@ -12,6 +14,7 @@ using namespace harness;
 
 namespace {
 
+constexpr char usage[] = "usage: tour FOLDER [CHOICE of the flavour and decorations, from 1 to 5; by default 4]";
 constexpr int columns = 4;
 constexpr size_t shotsToASheet = 20;
 constexpr float tileWidth = 512;
@@ -83,12 +86,23 @@ void tour(Vec2 screen, int favourite, const std::filesystem::path& folder) {
         throw std::runtime_error("the game got stuck");
 }
 
+/// 0 for what is no choice.
+int parseChoice(std::string_view text) {
+    int choice = 0;
+    const char* end = text.data() + text.size();
+    const bool whole = std::from_chars(text.data(), end, choice) == std::from_chars_result{end, {}};
+    return whole && choice >= 1 && choice <= 5 ? choice : 0;
+}
+
 } // namespace
 
 int main(int count, char** words) try {
-    const int favourite = count == 3 ? std::atoi(words[2]) : 4;
-    if (count < 2 || count > 3 || favourite < 1 || favourite > 5)
-        throw std::runtime_error("usage: tour FOLDER [CHOICE from 1 to 5]");
+    if (answeredHelp({words + 1, words + count}, usage))
+        return 0;
+    // A word that looks like an option is one that tour does not have, not a folder to fill.
+    const int favourite = count == 3 ? parseChoice(words[2]) : 4;
+    if (count < 2 || count > 3 || words[1][0] == '-' || favourite == 0)
+        throw std::runtime_error(usage);
     std::filesystem::create_directories(words[1]);
     for (const Vec2 screen : {Vec2{1024, 768}, Vec2{1920, 1080}, Vec2{2400, 1080}})
         tour(screen, favourite, words[1]);

@@ -31,6 +31,8 @@ def main():
     parser.add_argument("--check", action="store_true", help="measure all the files instead of making them")
     parser.add_argument("names", nargs="*", help="the sounds to make, without .mp3 (default: all)")
     arguments = parser.parse_args()
+    if arguments.check and arguments.names:
+        parser.error("--check measures all the files, and takes no names")
     install(PACKAGES + (PACKAGES_TO_CHECK if arguments.check else PACKAGES_TO_MAKE))
 
     # These need the packages, so they cannot be imported any sooner.
