@@ -12,7 +12,8 @@ using Words = std::vector<std::string>;
 
 const fs::path built = harness::builtPackage().parent_path();
 const fs::path source = SOURCE_DIR;
-const fs::path bench = built / "bench", poster = built / "poster", replay = built / "replay", tour = built / "tour";
+const fs::path bench = built / "bench", leftovers = built / "leftovers", poster = built / "poster";
+const fs::path replay = built / "replay", tour = built / "tour";
 const fs::path renderPictures = source / "tools/render_pictures.py", realGame = source / "tools/bench/real_game.py";
 const fs::path makeSounds = source / "assets/sounds/source/make_sounds.py", check = source / "check";
 
@@ -21,12 +22,9 @@ const fs::path makeSounds = source / "assets/sounds/source/make_sounds.py", chec
 class EveryTool : public Test {
 protected:
     Process start(const fs::path& tool, const Words& words) const {
-        Words command{"env",
-                      "-C",
-                      folder.path,
-                      "HOME=" + folder.path.string(),
-                      "XDG_DATA_HOME=" + (folder.path / "data").string(),
-                      tool};
+        Words command{"env", "-C", folder.path, "HOME=" + folder.path.string()};
+        command.push_back("XDG_DATA_HOME=" + (folder.path / "data").string());
+        command.push_back(tool);
         command.insert(command.end(), words.begin(), words.end());
         return Process(command);
     }
@@ -36,7 +34,7 @@ protected:
 
 TEST_F(EveryTool, AnswersHelpWithItsUsageOnStandardOutputAndWritesNothing) {
     for (const fs::path& tool :
-         {bench, poster, replay, tour, renderPictures, realGame, makeSounds, check, source / "play"})
+         {bench, leftovers, poster, replay, tour, renderPictures, realGame, makeSounds, check, source / "play"})
         for (const std::string help : {"--help", "-h"}) {
             Process process = start(tool, {help});
             EXPECT_EQ(process.finish(), 0) << tool << ' ' << help;
@@ -49,6 +47,7 @@ TEST_F(EveryTool, AnswersHelpWithItsUsageOnStandardOutputAndWritesNothing) {
 TEST_F(EveryTool, RefusesAWrongCommandLineOnStandardErrorAndWritesNothing) {
     const std::pair<fs::path, Words> cases[] = {
         {bench, {"--fast"}},
+        {leftovers, {"--runs", "many"}},
         {poster, {"--fast"}},
         {poster, {"--size", "640x480x"}},
         {tour, {}},
