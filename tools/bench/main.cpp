@@ -12,7 +12,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr char usage[] = "usage: bench (it takes no options, and runs for about 15 minutes)";
+constexpr char usage[] = "usage: bench (it takes no options, and runs for 10 to 15 minutes)";
 
 /// The first second opens the window and meets each way of drawing: it is start-up, not play.
 constexpr double firstSecond = 1;

@@ -68,7 +68,7 @@ def play(script):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--games", type=int, default=5, help="whole games to play, at ten minutes each")
+    parser.add_argument("--games", type=int, default=5, help="whole games to play, at nearly ten minutes each")
     parser.add_argument("--build", type=Path, default=HERE.parents[1] / "build/release",
                         help="the folder of the built game (default: build/release)")
     parser.add_argument("--here", action="store_true", help=f"use this display, which must be {WIDTH}x{HEIGHT}")
