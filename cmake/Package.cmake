@@ -1,4 +1,4 @@
-# Fills the package, the flat folder of everything that the game reads, from assets/.
+# Fills the package, the folder of everything that the game reads, from assets/.
 
 set(packageFolder ${PROJECT_BINARY_DIR}/package)
 set(packageFiles ${packageFolder}/.rendered.json)
