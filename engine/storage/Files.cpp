@@ -64,7 +64,7 @@ std::string readWhole(const fs::path& path, uintmax_t mostBytes) {
         done += got;
     }
     close(file);
-    return done == bytes.size() ? bytes : "";
+    return done == bytes.size() ? std::move(bytes) : std::string();
 }
 
 Files::Files(fs::path packageFolder, fs::path writableFolder)
