@@ -117,17 +117,39 @@ void addRow(std::span<const uint32_t> source, const std::vector<Footprint>& colu
                     share * columns[cell].shares[part] * bytes[(columns[cell].first + part) * 4 + channel];
 }
 
-struct JpegFailure : jpeg_error_mgr {
+/// Ends a decoding by jumping out: on an error, on damage that libjpeg only warns of, and on more scans than a picture
+/// needs.
+struct JpegGuard : jpeg_error_mgr {
+    JpegGuard();
+
     std::jmp_buf jump;
+    jpeg_progress_mgr progress{};
 };
+
+JpegGuard::JpegGuard() : jpeg_error_mgr() {
+    jpeg_std_error(this);
+    error_exit = [](j_common_ptr file) { std::longjmp(static_cast<JpegGuard*>(file->err)->jump, 1); };
+    // libjpeg only warns of a file that ends early or whose data is corrupt, and decodes it with grey in place of what
+    // is missing.
+    emit_message = [](j_common_ptr file, int level) {
+        if (level < 0)
+            file->err->error_exit(file);
+    };
+    // Called again and again as the file is read and decoded.
+    progress.progress_monitor = [](j_common_ptr file) {
+        if (reinterpret_cast<j_decompress_ptr>(file)->input_scan_number > Image::mostJpegScans)
+            file->err->error_exit(file);
+    };
+}
 
 /// Scales by eighths as it decodes, to the smallest size that is still at least `largest`; libjpeg fails by jumping
 /// out, which this turns into false.
-bool readJpeg(jpeg_decompress_struct& file, JpegFailure& failure, std::string_view bytes, Vec2 largest,
+bool readJpeg(jpeg_decompress_struct& file, JpegGuard& guard, std::string_view bytes, Vec2 largest,
               std::optional<Image>& image) {
-    if (setjmp(failure.jump))
+    if (setjmp(guard.jump))
         return false;
     jpeg_create_decompress(&file);
+    file.progress = &guard.progress;
     jpeg_mem_src(&file, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&file, true);
     file.out_color_space = file.num_components == 4 ? JCS_CMYK : JCS_EXT_RGBA;
@@ -186,12 +208,10 @@ std::optional<Image> Image::decodePng(std::string_view bytes) {
 
 std::optional<Image> Image::decodeJpeg(std::string_view bytes, Vec2 largest) {
     jpeg_decompress_struct file{};
-    JpegFailure failure{};
-    file.err = jpeg_std_error(&failure);
-    failure.error_exit = [](j_common_ptr broken) { std::longjmp(static_cast<JpegFailure*>(broken->err)->jump, 1); };
-    failure.output_message = [](j_common_ptr) {};
+    JpegGuard guard;
+    file.err = &guard;
     std::optional<Image> image;
-    if (!readJpeg(file, failure, bytes, largest, image))
+    if (!readJpeg(file, guard, bytes, largest, image))
         image.reset();
     jpeg_destroy_decompress(&file);
     if (image)

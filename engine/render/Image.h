@@ -18,12 +18,15 @@ class Image {
 public:
     static constexpr int mostPixels = 4096 * 4096;
     static constexpr float longestSide = 8192;
+    /// A progressive JPEG file comes in about ten scans, each of which goes over the whole picture again; one that
+    /// takes more than this is refused, however small.
+    static constexpr int mostJpegScans = 100;
 
     /// The size in pixels that a PNG or JPEG file declares, without decoding it.
     static std::optional<Vec2> measure(std::string_view bytes);
-    /// None for anything but a sound PNG or JPEG file of at most `pixelLimit` pixels. One that is wider or taller
-    /// than `largest` is scaled down to it on that side, once, as it is decoded; each pixel of it is then the mean of
-    /// what it covers.
+    /// None for anything but a sound PNG or JPEG file of at most `pixelLimit` pixels: a JPEG file that ends early or
+    /// is damaged anywhere is refused too. One that is wider or taller than `largest` is scaled down to it on that
+    /// side, once, as it is decoded; each pixel of it is then the mean of what it covers.
     static std::optional<Image> decode(std::string_view bytes, int pixelLimit = mostPixels,
                                        Vec2 largest = {longestSide, longestSide});
     /// Takes over a surface of any format whose alpha is not premultiplied.

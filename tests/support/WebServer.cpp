@@ -85,6 +85,12 @@ bool WebServer::respond(const std::string& path, httplib::Response& response) {
             sink.write(answer.body.data(), answer.body.size());
             return false;
         });
+    } else if (answer.delivery == Delivery::WithoutLength) {
+        response.set_content_provider(anyContent, [answer](size_t, auto& sink) {
+            sink.write(answer.body.data(), answer.body.size());
+            sink.done();
+            return true;
+        });
     } else if (answer.delivery == Delivery::Endless) {
         response.set_chunked_content_provider(anyContent, [spaces = std::string(1 << 16, ' ')](size_t, auto& sink) {
             return sink.write(spaces.data(), spaces.size());

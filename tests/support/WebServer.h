@@ -18,7 +18,9 @@ namespace tests {
 class WebServer {
 public:
     enum class Security { None, SelfSigned };
-    enum class Delivery { Whole, CutOff, Endless, Held };
+    /// A body that is cut off ends early, before the length that was announced for it; one without a length is only
+    /// ended by closing the connection, so that however little of it was sent, it seems whole.
+    enum class Delivery { Whole, CutOff, WithoutLength, Endless, Held };
 
     struct Answer {
         std::string body{};

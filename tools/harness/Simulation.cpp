@@ -11,6 +11,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <span>
+#include <utility>
 
 namespace harness {
 
@@ -27,8 +29,13 @@ void writePicture(const Image& picture, const std::string& file, ImageFormat for
 
 namespace {
 
-/// Four bytes a pixel, as RGBA or as four inks.
-std::string jpeg(const Image& picture, J_COLOR_SPACE channels, bool isProgressive) {
+/// The brightness first, then each colour's detail whole.
+constexpr jpeg_scan_info fewestScans[] = {
+    {3, {0, 1, 2}, 0, 0, 0, 0}, {1, {0}, 1, 63, 0, 0}, {1, {1}, 1, 63, 0, 0}, {1, {2}, 1, 63, 0, 0}};
+
+/// Four bytes a pixel, as RGBA or as four inks; progressive in the usual passes, or else in `scans`.
+std::string jpeg(const Image& picture, J_COLOR_SPACE channels, bool isProgressive,
+                 std::span<const jpeg_scan_info> scans = {}) {
     jpeg_compress_struct file{};
     jpeg_error_mgr errors{};
     file.err = jpeg_std_error(&errors);
@@ -45,6 +52,10 @@ std::string jpeg(const Image& picture, J_COLOR_SPACE channels, bool isProgressiv
     jpeg_set_quality(&file, 90, true);
     if (isProgressive)
         jpeg_simple_progression(&file);
+    if (!scans.empty()) {
+        file.scan_info = scans.data();
+        file.num_scans = int(scans.size());
+    }
     jpeg_start_compress(&file, true);
     while (file.next_scanline < file.image_height) {
         auto* row = static_cast<unsigned char*>(pixels.pixels) + size_t(file.next_scanline) * pixels.pitch;
@@ -61,6 +72,30 @@ std::string jpeg(const Image& picture, J_COLOR_SPACE channels, bool isProgressiv
 
 std::string progressiveJpeg(const Image& picture) {
     return jpeg(picture, JCS_EXT_RGBA, true);
+}
+
+std::string baselineJpeg(const Image& picture) {
+    return jpeg(picture, JCS_EXT_RGBA, false);
+}
+
+std::string jpegOfScans(const Image& picture, int scans) {
+    const std::string file = jpeg(picture, JCS_EXT_RGBA, true, fewestScans);
+    const auto byte = [&](size_t index) { return uint8_t(file.at(index)); };
+    // The coded data of a scan runs on until the next marker other than a restart: each 0xff in it is followed by 0.
+    size_t lastScan = 0;
+    size_t at = 2;
+    while (byte(at + 1) != 0xd9) {
+        const bool isScan = byte(at + 1) == 0xda;
+        if (isScan)
+            lastScan = at;
+        at += 2 + (byte(at + 2) << 8 | byte(at + 3));
+        while (isScan && (byte(at) != 0xff || byte(at + 1) == 0 || (byte(at + 1) >= 0xd0 && byte(at + 1) <= 0xd7)))
+            ++at;
+    }
+    std::string repeated = file.substr(0, at);
+    for (int more = std::size(fewestScans); more < scans; ++more)
+        repeated.append(file, lastScan, at - lastScan);
+    return repeated + file.substr(at);
 }
 
 std::string inkJpeg(std::array<uint8_t, 4> inks) {

@@ -16,6 +16,11 @@ std::filesystem::path builtPackage();
 void writePicture(const engine::Image& picture, const std::string& file, engine::ImageFormat format);
 /// A JPEG file that is drawn in passes, coarse to fine, as large pictures on the web often are.
 std::string progressiveJpeg(const engine::Image& picture);
+/// One that is drawn from the top down, in a single pass.
+std::string baselineJpeg(const engine::Image& picture);
+/// A progressive JPEG file of this many scans, at least four, as only a hostile server would make one: each scan but
+/// the first sets every detail of a colour at once, and the last is repeated, always to the same effect.
+std::string jpegOfScans(const engine::Image& picture, int scans);
 /// A small JPEG file of four channels, as print shops make them, all of these inks: cyan, magenta, yellow and black,
 /// each inverted, 255 for none.
 std::string inkJpeg(std::array<uint8_t, 4> inks);
