@@ -3,6 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/net/Http.h"
 #include "engine/platform/Log.h"
+#include "engine/render/DecodingSlot.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Stage.h"
@@ -24,13 +25,6 @@ std::vector<Callback> posted;
 std::vector<Callback> takePosted() {
     const std::lock_guard lock(postedMutex);
     return std::exchange(posted, {});
-}
-
-/// Waits for each, in order, and does what it gives.
-void handOver(std::list<std::future<Callback>> errands) {
-    for (std::future<Callback>& errand : errands)
-        if (const Callback then = errand.get())
-            then();
 }
 
 bool isStillThere(const std::weak_ptr<Node>& watched) {
@@ -73,9 +67,16 @@ struct Engine::Services {
     TextureCache textures;
     FontCache fonts;
     Http http;
-    /// Work on other threads, each giving what is then to be done on the main loop.
-    std::list<std::future<Callback>> errands;
-    void startErrand(std::function<Callback()> work);
+    /// Work on another thread, giving what is then to be done on the main loop.
+    struct Errand {
+        std::weak_ptr<Node> requester;
+        std::stop_source stop{};
+        std::future<Callback> result{};
+    };
+    std::list<Errand> errands;
+    void startErrand(const Node& requester, std::function<Callback(const std::stop_token&)> work);
+    /// Waits for each, in order, and does what it gives.
+    static void handOver(std::list<Errand> done);
     Stage stage{setup.visibleSize};
     std::unique_ptr<Application> application;
     bool inBackground = false;
@@ -86,6 +87,8 @@ Engine::Engine(Setup setup, std::unique_ptr<Application> application)
     : services(std::make_unique<Services>(std::move(setup), std::move(application))) {}
 
 Engine::~Engine() {
+    for (Services::Errand& errand : services->errands)
+        errand.stop.request_stop();
     takePosted();
 }
 
@@ -98,11 +101,13 @@ void Engine::step() {
         task();
     if (!stage().isPaused() && !hasEnded()) {
         http().deliver();
-        std::list<std::future<Callback>> done;
+        std::list<Services::Errand> done;
         for (auto next = services->errands.begin(); next != services->errands.end();)
-            if (const auto errand = next++; errand->wait_for(0_s) == std::future_status::ready)
+            if (const auto errand = next++; errand->result.wait_for(0_s) == std::future_status::ready)
                 done.splice(done.end(), services->errands, errand);
-        handOver(std::move(done));
+            else if (!isStillThere(errand->requester))
+                errand->stop.request_stop();
+        Services::handOver(std::move(done));
         stage().step();
         if (services->setup.drawsEveryFrame && hasView())
             stage().keepReplacedAsPicture(renderer());
@@ -112,7 +117,7 @@ void Engine::step() {
 
 void Engine::catchUp() {
     for (http().deliverAll(); !services->errands.empty(); http().deliverAll())
-        handOver(std::exchange(services->errands, {}));
+        Services::handOver(std::exchange(services->errands, {}));
 }
 
 void Engine::enterBackground() {
@@ -138,13 +143,21 @@ void runOnMainLoop(Callback task) {
     posted.push_back(std::move(task));
 }
 
-void Engine::Services::startErrand(std::function<Callback()> work) {
-    errands.push_back(std::async(std::launch::async, std::move(work)));
+void Engine::Services::startErrand(const Node& requester, std::function<Callback(const std::stop_token&)> work) {
+    Errand& errand = errands.emplace_back(Errand{.requester = requester.watch()});
+    errand.result = std::async(std::launch::async, std::move(work), errand.stop.get_token());
 }
 
-void runAside(const Node& requester, std::function<Callback()> work) {
-    current->startErrand([work = std::move(work), watched = requester.watch()] {
-        return Callback([then = work(), watched] {
+void Engine::Services::handOver(std::list<Errand> done) {
+    for (Errand& errand : done)
+        if (const Callback then = errand.result.get())
+            then();
+}
+
+void runAside(const Node& requester, std::function<Callback(const std::stop_token&)> work) {
+    current->startErrand(requester, [work = std::move(work), watched = requester.watch()](const std::stop_token& stop) {
+        const DecodingSlot slot;
+        return Callback([then = stop.stop_requested() ? Callback() : work(stop), watched] {
             if (then && isStillThere(watched))
                 then();
         });
@@ -180,7 +193,7 @@ bool savePicture(const Canvas& canvas, const std::string& name, ImageFormat form
 void savePictureAside(const Canvas& canvas, const std::string& name, ImageFormat format, const Node& requester,
                       std::function<void(bool isStored)> onStored) {
     auto picture = std::make_shared<Image>(current->setup.view->renderer().photograph(canvas));
-    current->startErrand([=, watched = requester.watch()]() -> Callback {
+    current->startErrand(requester, [=, watched = requester.watch()](const std::stop_token&) -> Callback {
         return [bytes = picture->encode(format), name, watched, onStored] {
             const bool isStored = store(bytes, name);
             if (isStillThere(watched))

@@ -50,9 +50,10 @@ private:
 
 /// Runs a task at the start of the next frame. Any thread may call this, even before there is an engine.
 void runOnMainLoop(Callback task);
-/// Runs `work` on a thread of its own, and what it gives, if anything, on the main loop at the start of a later frame,
-/// unless `requester` has left by then.
-void runAside(const Node& requester, std::function<Callback()> work);
+/// Runs `work` on a thread of its own once it has one of the slots that decoding pictures takes turns in, and what it
+/// gives, if anything, on the main loop at the start of a later frame, unless `requester` has left by then. Once the
+/// requester has left, or the engine ends, the work is asked to stop, and what takes long gives up on the way.
+void runAside(const Node& requester, std::function<Callback(const std::stop_token&)> work);
 /// Ends the main loop. From then on the game hears neither touches nor keys nor the window going away or back.
 void endApplication();
 /// Uniform over 32 bits, and the same series for the same seed.

@@ -24,7 +24,9 @@ void Http::Request::hand() {
         return;
     if (onAnswer)
         return onAnswer(answer.get());
-    runAside(*requester.lock(), [prepare = std::move(prepare), answer = answer.get()] { return prepare(answer); });
+    runAside(*requester.lock(), [prepare = std::move(prepare), answer = answer.get()](const std::stop_token& stop) {
+        return prepare(answer, stop);
+    });
 }
 
 void Http::get(const std::string& url, const Node& requester, Handler onAnswer, size_t mostBytes) {

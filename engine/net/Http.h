@@ -11,8 +11,9 @@ namespace engine {
 class Http {
 public:
     using Handler = std::function<void(const HttpResponse&)>;
-    /// Works on an answer on a thread of its own, and gives what is then to be done on the main loop, if anything.
-    using Preparation = std::function<Callback(const HttpResponse&)>;
+    /// Works on an answer on a thread of its own, and gives what is then to be done on the main loop, if anything. It
+    /// may give up once it is asked to stop, as `runAside` tells.
+    using Preparation = std::function<Callback(const HttpResponse&, const std::stop_token&)>;
 
     Downloader::Limits limits;
 
@@ -20,7 +21,7 @@ public:
     /// body is longer than `mostBytes` fails.
     void get(const std::string& url, const Node& requester, Handler onAnswer,
              size_t mostBytes = std::numeric_limits<size_t>::max());
-    /// As `get`, with the answer prepared first, aside from the main loop, however long that takes.
+    /// As `get`, with the answer prepared first, aside from the main loop.
     void getPrepared(const std::string& url, const Node& requester, Preparation prepare);
     /// Hands over the answers that have arrived.
     void deliver();

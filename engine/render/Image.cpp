@@ -117,16 +117,17 @@ void addRow(std::span<const uint32_t> source, const std::vector<Footprint>& colu
                     share * columns[cell].shares[part] * bytes[(columns[cell].first + part) * 4 + channel];
 }
 
-/// Ends a decoding by jumping out: on an error, on damage that libjpeg only warns of, and on more scans than a picture
-/// needs.
+/// Ends a decoding by jumping out: on an error, on damage that libjpeg only warns of, on more scans than a picture
+/// needs, and once the decoding is to stop.
 struct JpegGuard : jpeg_error_mgr {
-    JpegGuard();
+    explicit JpegGuard(std::stop_token stop);
 
     std::jmp_buf jump;
+    std::stop_token stop;
     jpeg_progress_mgr progress{};
 };
 
-JpegGuard::JpegGuard() : jpeg_error_mgr() {
+JpegGuard::JpegGuard(std::stop_token stop) : jpeg_error_mgr(), stop(std::move(stop)) {
     jpeg_std_error(this);
     error_exit = [](j_common_ptr file) { std::longjmp(static_cast<JpegGuard*>(file->err)->jump, 1); };
     // libjpeg only warns of a file that ends early or whose data is corrupt, and decodes it with grey in place of what
@@ -137,7 +138,9 @@ JpegGuard::JpegGuard() : jpeg_error_mgr() {
     };
     // Called again and again as the file is read and decoded.
     progress.progress_monitor = [](j_common_ptr file) {
-        if (reinterpret_cast<j_decompress_ptr>(file)->input_scan_number > Image::mostJpegScans)
+        const auto& guard = *static_cast<JpegGuard*>(file->err);
+        if (reinterpret_cast<j_decompress_ptr>(file)->input_scan_number > Image::mostJpegScans ||
+            guard.stop.stop_requested())
             file->err->error_exit(file);
     };
 }
@@ -206,9 +209,9 @@ std::optional<Image> Image::decodePng(std::string_view bytes) {
     return image;
 }
 
-std::optional<Image> Image::decodeJpeg(std::string_view bytes, Vec2 largest) {
+std::optional<Image> Image::decodeJpeg(std::string_view bytes, Vec2 largest, const std::stop_token& stop) {
     jpeg_decompress_struct file{};
-    JpegGuard guard;
+    JpegGuard guard(stop);
     file.err = &guard;
     std::optional<Image> image;
     if (!readJpeg(file, guard, bytes, largest, image))
@@ -260,13 +263,13 @@ std::optional<Vec2> Image::measure(std::string_view bytes) {
     return bytes.starts_with(jpegSignature) ? measureJpeg(bytes) : std::nullopt;
 }
 
-std::optional<Image> Image::decode(std::string_view bytes, int pixelLimit, Vec2 largest) {
+std::optional<Image> Image::decode(std::string_view bytes, int pixelLimit, Vec2 largest, const std::stop_token& stop) {
     const std::optional<Vec2> size = measure(bytes);
     if (!size || size->x * size->y > pixelLimit || std::max(size->x, size->y) > longestSide)
         return std::nullopt;
     const auto side = [](float wanted, float whole) { return std::min(std::max(std::ceil(wanted), 1.f), whole); };
     const Vec2 kept{side(largest.x, size->x), side(largest.y, size->y)};
-    std::optional<Image> image = bytes.starts_with(pngSignature) ? decodePng(bytes) : decodeJpeg(bytes, kept);
+    std::optional<Image> image = bytes.starts_with(pngSignature) ? decodePng(bytes) : decodeJpeg(bytes, kept, stop);
     if (image && image->size() != kept)
         image = image->shrunk(kept);
     return image;

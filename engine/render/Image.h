@@ -3,6 +3,7 @@
 #include "engine/scene/Geometry.h"
 
 #include <memory>
+#include <stop_token>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,10 @@ public:
     static std::optional<Vec2> measure(std::string_view bytes);
     /// None for anything but a sound PNG or JPEG file of at most `pixelLimit` pixels: a JPEG file that ends early or
     /// is damaged anywhere is refused too. One that is wider or taller than `largest` is scaled down to it on that
-    /// side, once, as it is decoded; each pixel of it is then the mean of what it covers.
+    /// side, once, as it is decoded; each pixel of it is then the mean of what it covers. The decoding of a JPEG file
+    /// gives up, with none, once `stop` is asked for.
     static std::optional<Image> decode(std::string_view bytes, int pixelLimit = mostPixels,
-                                       Vec2 largest = {longestSide, longestSide});
+                                       Vec2 largest = {longestSide, longestSide}, const std::stop_token& stop = {});
     /// Takes over a surface of any format whose alpha is not premultiplied.
     static std::optional<Image> convert(SDL_Surface* straight);
     /// A transparent one.
@@ -50,7 +52,7 @@ private:
     Image(int width, int height, void* ownPixels);
     static void freeOwnPixels(SDL_Surface* surface);
     static std::optional<Image> decodePng(std::string_view bytes);
-    static std::optional<Image> decodeJpeg(std::string_view bytes, Vec2 largest);
+    static std::optional<Image> decodeJpeg(std::string_view bytes, Vec2 largest, const std::stop_token& stop);
     Image shrunk(Vec2 largest) const;
     /// Of pixels whose alpha is straight, as decoders leave them.
     void premultiply();

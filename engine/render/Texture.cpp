@@ -12,8 +12,9 @@ std::shared_ptr<Texture> Texture::of(Image image, float density) {
     return std::make_shared<Texture>("", size, ready.get_future());
 }
 
-std::shared_ptr<Texture> Texture::decode(std::string_view bytes, int pixelLimit, Vec2 largest) {
-    std::optional<Image> image = Image::decode(bytes, pixelLimit, largest);
+std::shared_ptr<Texture> Texture::decode(std::string_view bytes, int pixelLimit, Vec2 largest,
+                                         const std::stop_token& stop) {
+    std::optional<Image> image = Image::decode(bytes, pixelLimit, largest, stop);
     return image ? of(std::move(*image)) : nullptr;
 }
 

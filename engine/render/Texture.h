@@ -19,9 +19,10 @@ public:
     /// `density` is the image's pixels to a point.
     static std::shared_ptr<Texture> of(Image image, float density = 1);
     /// None when the bytes are not a picture of at most `pixelLimit` pixels. Its pixels are no more than `largest`,
-    /// as `Image::decode` gives them.
+    /// as `Image::decode` gives them, which also gives up once `stop` is asked for.
     static std::shared_ptr<Texture> decode(std::string_view bytes, int pixelLimit = Image::mostPixels,
-                                           Vec2 largest = {Image::longestSide, Image::longestSide});
+                                           Vec2 largest = {Image::longestSide, Image::longestSide},
+                                           const std::stop_token& stop = {});
 
     /// In points.
     const Vec2 size;

@@ -1,31 +1,15 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/render/DecodingSlot.h"
 #include "engine/storage/Files.h"
 
 #include <algorithm>
-#include <semaphore>
-#include <thread>
 #include <utility>
 
 namespace engine {
 namespace {
 
 constexpr float blurredAbove = 1.1;
-
-/// A scene asks for all its pictures at once. Were they all decoded at once, they would crowd out the threads that
-/// draw and the main loop for as long as that takes; half the cores keep well ahead of the scenes.
-std::counting_semaphore<>& decodingSlots() {
-    static std::counting_semaphore<> slots(std::max(1u, std::thread::hardware_concurrency() / 2));
-    return slots;
-}
-
-/// Holds one of them for as long as it lives.
-class DecodingSlot {
-public:
-    DecodingSlot() { decodingSlots().acquire(); }
-    DecodingSlot(const DecodingSlot&) = delete;
-    ~DecodingSlot() { decodingSlots().release(); }
-};
 
 } // namespace
 

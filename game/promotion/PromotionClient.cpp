@@ -50,14 +50,14 @@ auto PromotionClient::loadDataWithRapidJson(ListKind kind, const ListReader& rea
 void PromotionClient::getProfilePictureFromServer(const std::string& url, int mostPixels, Vec2 largestShown,
                                                   PictureHandler onPicture, Callback onFailed) const {
     debugLog("%s", url.c_str());
-    http().getPrepared(url.starts_with('/') ? globals.promotionServer + url : url, requester,
-                       [=, onPicture = std::move(onPicture)](const HttpResponse& answer) -> Callback {
-                           auto picture =
-                               answer.succeeded ? Texture::decode(answer.body, mostPixels, largestShown) : nullptr;
-                           if (!picture)
-                               return onFailed;
-                           return [onPicture, picture] { onPicture(picture); };
-                       });
+    http().getPrepared(
+        url.starts_with('/') ? globals.promotionServer + url : url, requester,
+        [=, onPicture = std::move(onPicture)](const HttpResponse& answer, const std::stop_token& stop) -> Callback {
+            auto picture = answer.succeeded ? Texture::decode(answer.body, mostPixels, largestShown, stop) : nullptr;
+            if (!picture)
+                return onFailed;
+            return [onPicture, picture] { onPicture(picture); };
+        });
 }
 
 } // namespace game

@@ -75,8 +75,8 @@ void RingAlert::onPosterImageResponse(std::shared_ptr<Texture> picture) {
 }
 
 void RingAlert::showFromCache() {
-    runAside(*this, [this, bytes = files().read(cacheFile()), shown = shownSize()]() -> Callback {
-        auto picture = Texture::decode(bytes, Image::mostPixels, shown);
+    runAside(*this, [this, bytes = files().read(cacheFile()), shown = shownSize()](const auto& stop) -> Callback {
+        auto picture = Texture::decode(bytes, Image::mostPixels, shown, stop);
         // One kept while the screen stood the other way round has the other poster's shape.
         const bool isTurned = picture && isWide(*Image::measure(bytes)) != isWide(shown);
         return [this, picture, isTurned] { onCachedPicture(picture, isTurned); };

@@ -99,13 +99,15 @@ TEST_F(Requests, AnAnswerIsDroppedWhenItsRequesterHasLeft) {
 
 TEST_F(Requests, APreparedAnswerIsWorkedOnAsideAndHandedOverInALaterFrame) {
     std::thread::id preparedOn;
-    http().getPrepared(server.url("/hello"), *scene, [&](const HttpResponse& answer) {
+    http().getPrepared(server.url("/hello"), *scene, [&](const HttpResponse& answer, const std::stop_token&) {
         preparedOn = std::this_thread::get_id();
         return say(answer.body);
     });
     Node& leaving = scene->add<Node>();
-    http().getPrepared(server.url("/hello"), leaving, [this](const HttpResponse&) { return say("to one that left"); });
-    http().getPrepared(server.url("/missing"), *scene, [](const HttpResponse&) { return Callback(); });
+    http().getPrepared(server.url("/hello"), leaving,
+                       [this](const HttpResponse&, const std::stop_token&) { return say("to one that left"); });
+    http().getPrepared(server.url("/missing"), *scene,
+                       [](const HttpResponse&, const std::stop_token&) { return Callback(); });
     http().deliverAll();
     leaving.removeFromParent();
     EXPECT_THAT(said, IsEmpty());
@@ -116,6 +118,39 @@ TEST_F(Requests, APreparedAnswerIsWorkedOnAsideAndHandedOverInALaterFrame) {
     engine->catchUp();
     EXPECT_THAT(said, ElementsAre("Hello"));
     EXPECT_NE(preparedOn, std::this_thread::get_id());
+}
+
+TEST_F(Requests, APreparationIsAskedToStopOnceItsRequesterHasLeftOrTheEngineEnds) {
+    std::atomic<int> started = 0;
+    std::atomic<int> stopped = 0;
+    const auto untilStopped = [&](const HttpResponse&, const std::stop_token& stop) {
+        ++started;
+        std::atomic<bool> isStopped = false;
+        const std::stop_callback wake(stop, [&] {
+            isStopped = true;
+            isStopped.notify_one();
+        });
+        isStopped.wait(false);
+        ++stopped;
+        return say("after stopping");
+    };
+    const auto startFor = [&](const Node& requester) {
+        const int before = started;
+        http().getPrepared(server.url("/hello"), requester, untilStopped);
+        http().deliverAll();
+        ASSERT_TRUE(eventually([&] { return started > before; }));
+    };
+    Node& leaving = scene->add<Node>();
+    startFor(leaving);
+    leaving.removeFromParent();
+    EXPECT_TRUE(eventually([&] {
+        frames(1);
+        return stopped == 1;
+    }));
+    startFor(*scene);
+    engine.reset();
+    EXPECT_EQ(stopped, 2);
+    EXPECT_THAT(said, IsEmpty());
 }
 
 } // namespace

@@ -140,6 +140,16 @@ TEST(Image, AJpegOfFourChannelsIsReadAsInkOnWhite) {
     EXPECT_THAT(pixelAt(Image::decode(harness::inkJpeg({0, 255, 255, 128})).value(), {4, 4}), LooksLike(0xff008080));
 }
 
+TEST(Image, AJpegIsNotDecodedOnceItsDecodingIsToStop) {
+    const Image picture = halves({64, 64}, ink::red, ink::blue);
+    for (const std::string& file : {harness::progressiveJpeg(picture), harness::baselineJpeg(picture)}) {
+        std::stop_source stop;
+        EXPECT_TRUE(Image::decode(file, Image::mostPixels, picture.size(), stop.get_token()).has_value());
+        stop.request_stop();
+        EXPECT_FALSE(Image::decode(file, Image::mostPixels, picture.size(), stop.get_token()).has_value());
+    }
+}
+
 TEST(Image, ADrawingInTheCommentOfABrokenJpegIsNotDecoded) {
     std::string comment = R"(<svg width="3000" height="3000"><rect width="9" height="9"/></svg>)";
     comment.resize(0x101 - 2, ' ');

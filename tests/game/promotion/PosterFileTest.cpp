@@ -62,6 +62,16 @@ const PosterOfScans::ParamType scans[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Files, PosterOfScans, testing::ValuesIn(scans), testing::PrintToStringParamName());
 
+TEST_F(Promotion, AGameThatEndsWhileItsPosterDecodesDoesNotWaitForIt) {
+    server.answer("/poster.jpg", {harness::jpegOfScans(halves({4096, 4096}, ink::red, ink::red), 250'000)});
+    serve(posters, {entry("/poster.jpg", "https://example.com/poster")});
+    launch();
+    game->waitsForAnswers = false;
+    deliverUntilAskedFor("/poster.jpg");
+    http().deliverAll();
+    game.reset();
+}
+
 using CutShort = PosterFile<WebServer::Answer>;
 
 TEST_P(CutShort, IsRefusedLikeAnyBrokenPicture) {
