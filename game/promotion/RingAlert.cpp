@@ -10,6 +10,9 @@ namespace game {
 namespace {
 
 constexpr int slotCount = 5;
+/// More than a PNG file of the most pixels that a picture may have takes, even stored without compression. A cache
+/// file that is larger, or is not a plain file, is never read, and counts as broken.
+constexpr uintmax_t mostPosterBytes = uintmax_t(Image::mostPixels) * 5;
 
 bool isWide(Vec2 size) {
     return size.x > size.y;
@@ -75,7 +78,9 @@ void RingAlert::onPosterImageResponse(std::shared_ptr<Texture> picture) {
 }
 
 void RingAlert::showFromCache() {
-    runAside(*this, [this, bytes = files().read(cacheFile()), shown = shownSize()](const auto& stop) -> Callback {
+    const std::filesystem::path file = files().writablePath(cacheFile());
+    runAside(*this, [this, file, shown = shownSize()](const auto& stop) -> Callback {
+        const std::string bytes = readWhole(file, mostPosterBytes);
         auto picture = Texture::decode(bytes, Image::mostPixels, shown, stop);
         // One kept while the screen stood the other way round has the other poster's shape.
         const bool isTurned = picture && isWide(*Image::measure(bytes)) != isWide(shown);

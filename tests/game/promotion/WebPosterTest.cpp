@@ -110,6 +110,17 @@ TEST_F(WebPoster, ABrokenCacheFileEmptiesTheWholeCache) {
     expectPosterAtNextLaunch(ink::red, "https://example.com/red");
 }
 
+TEST_F(WebPoster, AHugeCacheFileIsNotReadAndCountsAsBroken) {
+    cacheRedPoster();
+    // The poster is still whole at its start, and the gigabyte after it takes no room on the disk.
+    resize_file(data.path / "webPoster1.png", uintmax_t(1) << 30);
+    launch();
+    game->wait(untilTitleIsReady);
+    EXPECT_FALSE(game->shows("web_poster"));
+    EXPECT_FALSE(settings().getBool("isWebPosterLoadedInCache1"));
+    expectPosterAtNextLaunch(ink::red, "https://example.com/red");
+}
+
 TEST_F(WebPoster, ASlotWithNothingToShowGivesTheNextOneItsTurn) {
     server.answer(posters.path, {R"({"banner1": [)" + entry("/missing.png", "https://example.com/missing") +
                                  R"(], "banner3": [)" + entry("/red.png", "https://example.com/red") + "]}"});
