@@ -55,6 +55,14 @@ void TextureCache::holdDecoding() {
     isHeld = decodesAhead;
 }
 
+std::vector<std::string> TextureCache::heldBackFromDecoding() const {
+    std::vector<std::string> pictures;
+    for (const auto& held : heldBack)
+        if (const auto texture = held.first.lock())
+            pictures.push_back(texture->name);
+    return pictures;
+}
+
 void TextureCache::resumeDecoding(const std::vector<const Texture*>& first) {
     isHeld = false;
     if (!first.empty()) {

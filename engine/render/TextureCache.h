@@ -27,6 +27,8 @@ public:
     /// Pictures asked for from now on are not decoded ahead until `resumeDecoding`, so that a scene that is being
     /// replaced can let go of its own first.
     void holdDecoding();
+    /// Those asked for while decoding was held, which have not started to decode.
+    std::vector<std::string> heldBackFromDecoding() const;
     /// Starts what was held back. The pictures of `first` are decoded, and then uploaded, before the others and in
     /// that order.
     void resumeDecoding(const std::vector<const Texture*>& first = {});

@@ -94,7 +94,7 @@ TEST_F(Scenes, TheNextScenesPicturesAreDecodedOnlyOnceTheFadingSceneHasLetGoOfIt
         1_s);
     // Asked for after the hold began, and drawn by the picture of the fading scene all the same.
     fading.add<Sprite>("red.png", {{10, 10}, 4});
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_THAT(textures().heldBackFromDecoding(), ElementsAre("sky.png", "red.png"));
     EXPECT_THAT(textures().decoded(), IsEmpty());
 
     frames(1);
