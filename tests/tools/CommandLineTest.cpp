@@ -48,6 +48,7 @@ TEST_F(EveryTool, RefusesAWrongCommandLineOnStandardErrorAndWritesNothing) {
     const std::pair<fs::path, Words> cases[] = {
         {bench, {"--fast"}},
         {leftovers, {"--runs", "many"}},
+        {leftovers, {"--runs", "5x"}},
         {poster, {"--fast"}},
         {poster, {"--size", "640x480x"}},
         {tour, {}},

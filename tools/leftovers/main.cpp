@@ -7,6 +7,7 @@
 #include <SDL_surface.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <malloc.h>
@@ -148,20 +149,22 @@ void report(const char* what, double inPictures, const std::vector<double>& held
 } // namespace
 
 int main(int count, char** words) try {
+    if (std::any_of(words + 1, words + count, [](std::string_view word) { return word == "--help" || word == "-h"; })) {
+        std::printf("%s\n\nDraws pictures with the real renderer in the two ways that once left them with the driver, "
+                    "lets\nthem go, and prints how much more the process then holds than before, for each run in an\n"
+                    "engine of its own (10 by default, about a second). The figures move with the machine's speed\n"
+                    "and load.\n",
+                    usage);
+        return 0;
+    }
     int runs = 10;
     for (int at = 1; at < count; ++at) {
-        const std::string word = words[at];
-        if (word == "--help" || word == "-h") {
-            std::printf("%s\n\nDraws pictures with the real renderer in the two ways that once left them with the "
-                        "driver, lets\nthem go, and prints how much more the process then holds than before, for each "
-                        "run in an\nengine of its own (10 by default, about a second). The figures move with the "
-                        "machine's speed\nand load.\n",
-                        usage);
-            return 0;
-        }
-        if (word == "--runs" && at + 1 < count && std::sscanf(words[++at], "%4d", &runs) == 1 && runs > 0)
-            continue;
-        throw std::runtime_error(usage);
+        const std::string_view word = words[at];
+        const std::string_view number = word == "--runs" && at + 1 < count ? words[++at] : "";
+        const char* end = number.data() + number.size();
+        if (number.empty() || std::from_chars(number.data(), end, runs) != std::from_chars_result{end, {}} ||
+            runs < 1 || runs > 1000)
+            throw std::runtime_error(usage);
     }
 
     const TemporaryFolder package;
