@@ -117,6 +117,57 @@ void addRow(std::span<const uint32_t> source, const std::vector<Footprint>& colu
                     share * columns[cell].shares[part] * bytes[(columns[cell].first + part) * 4 + channel];
 }
 
+/// libpng reports an error by jumping out of it; its warnings are of nothing that the picture would show.
+png_structp startPngReading() {
+    const auto fail = [](png_structp png, png_const_charp) { png_longjmp(png, 1); };
+    return png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, [](png_structp, png_const_charp) {});
+}
+
+/// Into four bytes a pixel, row by row so as to look at `stop` between any two, and with the colours of libpng's
+/// simplified reading: each kind widened to 8-bit RGBA, and a file that states no gamma taken to be sRGB, or linear if
+/// it has 16 bits a channel. (That reading, in one call, mixes up the rows of an interlaced file of 16 bits a
+/// channel.) libpng fails by jumping out, which this turns into false.
+bool readPng(png_structp png, png_infop info, std::string_view& rest, const std::stop_token& stop,
+             std::optional<Image>& image) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_read_fn(png, &rest, [](png_structp png, png_bytep into, size_t count) {
+        auto& left = *static_cast<std::string_view*>(png_get_io_ptr(png));
+        if (count > left.size())
+            png_error(png, "The file ends early");
+        std::memcpy(into, left.data(), count);
+        left.remove_prefix(count);
+    });
+    png_set_benign_errors(png, 1);
+    png_read_info(png, info);
+    const int type = png_get_color_type(png, info);
+    const bool isDeep = png_get_bit_depth(png, info) == 16;
+    png_set_expand(png);
+    if (!(type & PNG_COLOR_MASK_COLOR))
+        png_set_gray_to_rgb(png);
+    // The gamma of the file, where it states none.
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, isDeep ? PNG_GAMMA_LINEAR : PNG_DEFAULT_sRGB);
+    if (isDeep)
+        png_set_scale_16(png);
+    if (!(type & PNG_COLOR_MASK_ALPHA) && !png_get_valid(png, info, PNG_INFO_tRNS))
+        png_set_add_alpha(png, 255, PNG_FILLER_AFTER);
+    // The gamma of what it decodes to.
+    png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    image.emplace(Vec2{float(png_get_image_width(png, info)), float(png_get_image_height(png, info))});
+    if (!image->surface().pixels)
+        return false;
+    // An interlaced file goes over the whole picture once a pass, filling in more of each row every time.
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < image->surface().h; ++y) {
+            if (stop.stop_requested())
+                return false;
+            png_read_row(png, reinterpret_cast<png_bytep>(row(image->surface(), y).data()), nullptr);
+        }
+    return true;
+}
+
 /// Ends a decoding by jumping out: on an error, on damage that libjpeg only warns of, on more scans than a picture
 /// needs, and once the decoding is to stop.
 struct JpegGuard : jpeg_error_mgr {
@@ -194,18 +245,15 @@ void startCodecs() {
 /// libpng writes every kind of PNG straight into four bytes a pixel. Through SDL_image, a picture without alpha would
 /// first be decoded to three, and for a moment take both; with a scene's backgrounds decoded at once, that is
 /// megabytes.
-std::optional<Image> Image::decodePng(std::string_view bytes) {
-    png_image file{};
-    file.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_memory(&file, bytes.data(), bytes.size()))
-        return std::nullopt;
-    file.format = PNG_FORMAT_RGBA;
-    Image image(Vec2{float(file.width), float(file.height)});
-    if (!image.pixels || !png_image_finish_read(&file, nullptr, image.pixels->pixels, image.pixels->pitch, nullptr)) {
-        png_image_free(&file);
-        return std::nullopt;
-    }
-    image.premultiply();
+std::optional<Image> Image::decodePng(std::string_view bytes, const std::stop_token& stop) {
+    png_structp png = startPngReading();
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::optional<Image> image;
+    if (!info || !readPng(png, info, bytes, stop, image))
+        image.reset();
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (image)
+        image->premultiply();
     return image;
 }
 
@@ -269,7 +317,8 @@ std::optional<Image> Image::decode(std::string_view bytes, int pixelLimit, Vec2 
         return std::nullopt;
     const auto side = [](float wanted, float whole) { return std::min(std::max(std::ceil(wanted), 1.f), whole); };
     const Vec2 kept{side(largest.x, size->x), side(largest.y, size->y)};
-    std::optional<Image> image = bytes.starts_with(pngSignature) ? decodePng(bytes) : decodeJpeg(bytes, kept, stop);
+    std::optional<Image> image =
+        bytes.starts_with(pngSignature) ? decodePng(bytes, stop) : decodeJpeg(bytes, kept, stop);
     if (image && image->size() != kept)
         image = image->shrunk(kept);
     return image;

@@ -1,7 +1,11 @@
 #include "tests/support/Pictures.h"
 #include "tools/harness/Simulation.h"
 
+#include <SDL.h>
 #include <png.h>
+
+#include <cstring>
+#include <random>
 
 namespace tests {
 namespace {
@@ -76,6 +80,126 @@ TEST(Image, EveryKindOfPngDecodesToPremultipliedColours) {
     }
 }
 
+/// How a PNG file stores its pixels, and what it says of their colours.
+struct PngKind {
+    int colorType, bitDepth;
+    bool hasTransparency = false;
+    int interlace = PNG_INTERLACE_NONE;
+    /// In hundred thousandths; none without.
+    png_fixed_point gamma = 0;
+    bool isSrgb = false;
+};
+
+/// Of pixels of every value that the kind can hold, the same every time.
+std::string pngOf(const PngKind& kind, int width, int height) {
+    const bool isPalette = kind.colorType == PNG_COLOR_TYPE_PALETTE;
+    const int channels =
+        isPalette ? 1
+                  : 1 + 2 * bool(kind.colorType & PNG_COLOR_MASK_COLOR) + bool(kind.colorType & PNG_COLOR_MASK_ALPHA);
+    const size_t rowBytes = (size_t(width) * channels * kind.bitDepth + 7) / 8;
+    std::minstd_rand random(kind.colorType * 100 + kind.bitDepth);
+    std::vector<png_byte> data(rowBytes * height);
+    std::ranges::generate(data, [&] { return png_byte(random()); });
+
+    std::string file;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(
+        png, &file,
+        [](png_structp png, png_bytep bytes, size_t count) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<char*>(bytes), count);
+        },
+        nullptr);
+    png_set_IHDR(png, info, width, height, kind.bitDepth, kind.colorType, kind.interlace, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    const int entries = std::min(1 << kind.bitDepth, 256);
+    std::vector<png_color> palette(entries);
+    std::vector<png_byte> alphas(entries);
+    for (png_color& entry : palette)
+        entry = {png_byte(random()), png_byte(random()), png_byte(random())};
+    std::ranges::generate(alphas, [&] { return png_byte(random()); });
+    if (isPalette)
+        png_set_PLTE(png, info, palette.data(), entries);
+    // The first pixel's colour is the transparent one.
+    const auto first = [&](int channel) {
+        return kind.bitDepth == 16 ? data[2 * channel] << 8 | data[2 * channel + 1]
+                                   : data[channel] >> (8 - std::min(kind.bitDepth, 8));
+    };
+    png_color_16 transparent{};
+    transparent.red = transparent.gray = first(0);
+    transparent.green = first(1);
+    transparent.blue = first(2);
+    if (kind.hasTransparency)
+        png_set_tRNS(png, info, alphas.data(), isPalette ? entries / 2 : 1, &transparent);
+    if (kind.gamma)
+        png_set_gAMA_fixed(png, info, kind.gamma);
+    if (kind.isSrgb)
+        png_set_sRGB(png, info, PNG_sRGB_INTENT_PERCEPTUAL);
+    std::vector<png_bytep> rows(height);
+    for (int y = 0; y < height; ++y)
+        rows[y] = data.data() + y * rowBytes;
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+/// As libpng's simplified reading gives it, premultiplied.
+Image decodedInOneCall(const std::string& file) {
+    png_image header{};
+    header.version = PNG_IMAGE_VERSION;
+    EXPECT_TRUE(png_image_begin_read_from_memory(&header, file.data(), file.size()));
+    header.format = PNG_FORMAT_RGBA;
+    std::vector<uint32_t> straight(header.width * header.height);
+    EXPECT_TRUE(png_image_finish_read(&header, nullptr, straight.data(), 0, nullptr));
+    return Image::convert(SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), header.width, header.height, 32,
+                                                             header.width * 4, SDL_PIXELFORMAT_ABGR8888))
+        .value();
+}
+
+TEST(Image, EveryKindOfPngDecodesToTheColoursThatLibpngGivesForItInOneCall) {
+    const PngKind kinds[] = {
+        {PNG_COLOR_TYPE_PALETTE, 8},     {PNG_COLOR_TYPE_PALETTE, 8, true}, {PNG_COLOR_TYPE_PALETTE, 2, true},
+        {PNG_COLOR_TYPE_PALETTE, 4},     {PNG_COLOR_TYPE_GRAY, 1},          {PNG_COLOR_TYPE_GRAY, 2},
+        {PNG_COLOR_TYPE_GRAY, 4, true},  {PNG_COLOR_TYPE_GRAY, 8},          {PNG_COLOR_TYPE_GRAY, 8, true},
+        {PNG_COLOR_TYPE_GRAY, 16},       {PNG_COLOR_TYPE_GRAY, 16, true},   {PNG_COLOR_TYPE_GRAY_ALPHA, 8},
+        {PNG_COLOR_TYPE_GRAY_ALPHA, 16}, {PNG_COLOR_TYPE_RGB, 8},           {PNG_COLOR_TYPE_RGB, 8, true},
+        {PNG_COLOR_TYPE_RGB, 16},        {PNG_COLOR_TYPE_RGB, 16, true},    {PNG_COLOR_TYPE_RGB_ALPHA, 8},
+        {PNG_COLOR_TYPE_RGB_ALPHA, 16},
+    };
+    const std::function<void(PngKind&)> variants[] = {
+        [](PngKind&) {},
+        [](PngKind& kind) { kind.interlace = PNG_INTERLACE_ADAM7; },
+        [](PngKind& kind) { kind.gamma = PNG_FP_1; },
+        [](PngKind& kind) { kind.gamma = PNG_FP_1 * 10 / 22; },
+        [](PngKind& kind) { kind.isSrgb = true; },
+    };
+    for (const PngKind& plain : kinds)
+        for (const auto& vary : variants) {
+            PngKind kind = plain;
+            vary(kind);
+            const std::string name = testing::PrintToString(std::tuple(
+                kind.colorType, kind.bitDepth, kind.hasTransparency, kind.interlace, kind.gamma, kind.isSrgb));
+            const std::string file = pngOf(kind, 13, 11);
+            const std::optional<Image> image = Image::decode(file);
+            ASSERT_TRUE(image) << name;
+            // libpng's one call mixes up the rows of an interlaced file of 16 bits a channel; this one, as all the
+            // others, decodes as the same pixels stored row after row.
+            const Image expected = decodedInOneCall(pngOf({.colorType = kind.colorType,
+                                                           .bitDepth = kind.bitDepth,
+                                                           .hasTransparency = kind.hasTransparency,
+                                                           .gamma = kind.gamma,
+                                                           .isSrgb = kind.isSrgb},
+                                                          13, 11));
+            ASSERT_EQ(image->size(), expected.size()) << name;
+            EXPECT_EQ(image->isOpaque, expected.isOpaque) << name;
+            for (int y = 0; y < 11; ++y)
+                EXPECT_EQ(0, std::memcmp(static_cast<uint32_t*>(image->surface().pixels) + y * 13,
+                                         static_cast<uint32_t*>(expected.surface().pixels) + y * 13, 13 * 4))
+                    << name << " in row " << y;
+        }
+}
+
 TEST(Image, IsShrunkOnceWhereItIsLargerThanItIsShown) {
     const Image source = halves({400, 300}, ink::red, ink::blue);
     const std::string lossless = source.encode(ImageFormat::Png);
@@ -147,6 +271,21 @@ TEST(Image, AJpegIsNotDecodedOnceItsDecodingIsToStop) {
         EXPECT_TRUE(Image::decode(file, Image::mostPixels, picture.size(), stop.get_token()).has_value());
         stop.request_stop();
         EXPECT_FALSE(Image::decode(file, Image::mostPixels, picture.size(), stop.get_token()).has_value());
+    }
+}
+
+TEST(Image, APngIsNotDecodedOnceItsDecodingIsToStop) {
+    const Image picture = halves({64, 48}, ink::red, ink::blue);
+    const std::string files[] = {
+        picture.encode(ImageFormat::Png),
+        pngOf({.colorType = PNG_COLOR_TYPE_RGB_ALPHA, .bitDepth = 8, .interlace = PNG_INTERLACE_ADAM7}, 64, 48),
+    };
+    std::stop_source stop;
+    const std::stop_token going = stop.get_token();
+    stop.request_stop();
+    for (const std::string& file : files) {
+        EXPECT_TRUE(Image::decode(file).has_value());
+        EXPECT_FALSE(Image::decode(file, Image::mostPixels, picture.size(), going).has_value());
     }
 }
 
