@@ -270,15 +270,20 @@ std::optional<Image> Image::decodeJpeg(std::string_view bytes, Vec2 largest, con
     return image;
 }
 
-Image Image::shrunk(Vec2 largest) const {
+std::optional<Image> Image::shrunk(Vec2 largest, const std::stop_token& stop) const {
     Image small(Vec2{std::min(size().x, largest.x), std::min(size().y, largest.y)});
+    if (!small.pixels)
+        return std::nullopt;
     const std::vector<Footprint> columns = footprints(pixels->w, small.pixels->w);
     const std::vector<Footprint> rows = footprints(pixels->h, small.pixels->h);
     std::vector<float> sum(columns.size() * 4);
     for (int y = 0; y < small.pixels->h; ++y) {
         std::ranges::fill(sum, 0.f);
-        for (size_t part = 0; part < rows[y].shares.size(); ++part)
+        for (size_t part = 0; part < rows[y].shares.size(); ++part) {
+            if (stop.stop_requested())
+                return std::nullopt;
             addRow(row(*pixels, rows[y].first + part), columns, rows[y].shares[part], sum);
+        }
         std::ranges::transform(sum, reinterpret_cast<uint8_t*>(row(*small.pixels, y).data()),
                                [](float channel) { return uint8_t(std::lround(channel)); });
     }
@@ -320,7 +325,7 @@ std::optional<Image> Image::decode(std::string_view bytes, int pixelLimit, Vec2 
     std::optional<Image> image =
         bytes.starts_with(pngSignature) ? decodePng(bytes, stop) : decodeJpeg(bytes, kept, stop);
     if (image && image->size() != kept)
-        image = image->shrunk(kept);
+        image = image->shrunk(kept, stop);
     return image;
 }
 

@@ -27,9 +27,9 @@ public:
     static std::optional<Vec2> measure(std::string_view bytes);
     /// None for anything but a sound PNG or JPEG file of at most `pixelLimit` pixels: a JPEG file that ends early or
     /// is damaged anywhere is refused too. One that is wider or taller than `largest` is scaled down to it on that
-    /// side, once, as it is decoded; each pixel of it is then the mean of what it covers. The decoding gives up,
-    /// with none, once `stop` is asked for: that of a PNG file between two rows, that of a JPEG file between two steps
-    /// of its decoder.
+    /// side, once, as it is decoded; each pixel of it is then the mean of what it covers. The decoding and the
+    /// scaling give up, with none, once `stop` is asked for: a PNG file between two rows, a JPEG file between two
+    /// steps of its decoder.
     static std::optional<Image> decode(std::string_view bytes, int pixelLimit = mostPixels,
                                        Vec2 largest = {longestSide, longestSide}, const std::stop_token& stop = {});
     /// Takes over a surface of any format whose alpha is not premultiplied.
@@ -39,6 +39,9 @@ public:
 
     Vec2 size() const;
     SDL_Surface& surface() const { return *pixels; }
+    /// No wider or taller than `largest`, each pixel the mean of those it covers; none once `stop` is asked for, which
+    /// is looked at before each row that it reads.
+    std::optional<Image> shrunk(Vec2 largest, const std::stop_token& stop = {}) const;
     /// Empty when it fails.
     std::string encode(ImageFormat format) const;
 
@@ -54,7 +57,6 @@ private:
     static void freeOwnPixels(SDL_Surface* surface);
     static std::optional<Image> decodePng(std::string_view bytes, const std::stop_token& stop);
     static std::optional<Image> decodeJpeg(std::string_view bytes, Vec2 largest, const std::stop_token& stop);
-    Image shrunk(Vec2 largest) const;
     /// Of pixels whose alpha is straight, as decoders leave them.
     void premultiply();
 

@@ -274,7 +274,7 @@ TEST(Image, AJpegIsNotDecodedOnceItsDecodingIsToStop) {
     }
 }
 
-TEST(Image, APngIsNotDecodedOnceItsDecodingIsToStop) {
+TEST(Image, NoPngIsDecodedNorAnyPictureShrunkOnceThatIsToStop) {
     const Image picture = halves({64, 48}, ink::red, ink::blue);
     const std::string files[] = {
         picture.encode(ImageFormat::Png),
@@ -287,6 +287,8 @@ TEST(Image, APngIsNotDecodedOnceItsDecodingIsToStop) {
         EXPECT_TRUE(Image::decode(file).has_value());
         EXPECT_FALSE(Image::decode(file, Image::mostPixels, picture.size(), going).has_value());
     }
+    EXPECT_TRUE(picture.shrunk({16, 12}).has_value());
+    EXPECT_FALSE(picture.shrunk({16, 12}, going).has_value());
 }
 
 TEST(Image, ADrawingInTheCommentOfABrokenJpegIsNotDecoded) {
