@@ -193,8 +193,12 @@ bool savePicture(const Canvas& canvas, const std::string& name, ImageFormat form
 void savePictureAside(const Canvas& canvas, const std::string& name, ImageFormat format, const Node& requester,
                       std::function<void(bool isStored)> onStored) {
     auto picture = std::make_shared<Image>(current->setup.view->renderer().photograph(canvas));
-    current->startErrand(requester, [=, watched = requester.watch()](const std::stop_token&) -> Callback {
-        return [bytes = picture->encode(format), name, watched, onStored] {
+    current->startErrand(requester, [=, watched = requester.watch()](const std::stop_token& stop) -> Callback {
+        std::string bytes = picture->encode(format, stop);
+        // No one is left to hear of it: neither half a file nor a whole one is stored.
+        if (stop.stop_requested())
+            return {};
+        return [bytes = std::move(bytes), name, watched, onStored] {
             const bool isStored = store(bytes, name);
             if (isStillThere(watched))
                 onStored(isStored);

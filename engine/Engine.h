@@ -66,7 +66,8 @@ void createView(const std::string& title);
 /// file whole.
 bool savePicture(const Canvas& canvas, const std::string& name, ImageFormat format);
 /// The same, but only the drawing is done at once: the picture is encoded aside and stored at the start of a later
-/// frame, whatever has left the screen by then. `requester` then hears whether it was, unless it has left.
+/// frame, whatever has left the screen by then. `requester` then hears whether it was, unless it has left. Once it
+/// has left, or the engine ends, before the picture is encoded, nothing is stored, and a PNG file gives up on the way.
 void savePictureAside(const Canvas& canvas, const std::string& name, ImageFormat format, const Node& requester,
                       std::function<void(bool isStored)> onStored);
 

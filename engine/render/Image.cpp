@@ -73,16 +73,12 @@ SDL_Rect inkedBox(const SDL_Surface& surface) {
     return box;
 }
 
-void unpremultiply(SDL_Surface& surface) {
-    for (int y = 0; y < surface.h; ++y) {
-        for (uint32_t& pixel : row(surface, y)) {
-            const uint32_t alpha = pixel >> 24;
-            const auto channel = [&](int shift) {
-                return std::min((pixel >> shift & 255) * 255 / alpha, 255u) << shift;
-            };
-            if (alpha != 0 && alpha != 255)
-                pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
-        }
+void unpremultiply(std::span<uint32_t> pixels) {
+    for (uint32_t& pixel : pixels) {
+        const uint32_t alpha = pixel >> 24;
+        const auto channel = [&](int shift) { return std::min((pixel >> shift & 255) * 255 / alpha, 255u) << shift; };
+        if (alpha != 0 && alpha != 255)
+            pixel = alpha << 24 | channel(16) | channel(8) | channel(0);
     }
 }
 
@@ -118,9 +114,11 @@ void addRow(std::span<const uint32_t> source, const std::vector<Footprint>& colu
 }
 
 /// libpng reports an error by jumping out of it; its warnings are of nothing that the picture would show.
-png_structp startPngReading() {
+png_structp startPng(bool isRead) {
     const auto fail = [](png_structp png, png_const_charp) { png_longjmp(png, 1); };
-    return png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, [](png_structp, png_const_charp) {});
+    const auto ignore = [](png_structp, png_const_charp) {};
+    return isRead ? png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignore)
+                  : png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, fail, ignore);
 }
 
 /// Into four bytes a pixel, row by row so as to look at `stop` between any two, and with the colours of libpng's
@@ -165,6 +163,32 @@ bool readPng(png_structp png, png_infop info, std::string_view& rest, const std:
                 return false;
             png_read_row(png, reinterpret_cast<png_bytep>(row(image->surface(), y).data()), nullptr);
         }
+    return true;
+}
+
+/// Straight 8-bit RGBA, row by row so as to look at `stop` between any two; libpng fails by jumping out, which this
+/// turns into false.
+bool writePng(png_structp png, png_infop info, const SDL_Surface& picture, const std::stop_token& stop,
+              std::string& bytes, std::vector<uint32_t>& line) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_set_write_fn(
+        png, &bytes,
+        [](png_structp png, png_bytep data, size_t count) {
+            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), count);
+        },
+        nullptr);
+    png_set_IHDR(png, info, picture.w, picture.h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < picture.h; ++y) {
+        if (stop.stop_requested())
+            return false;
+        std::ranges::copy(row(picture, y), line.begin());
+        unpremultiply(line);
+        png_write_row(png, reinterpret_cast<png_const_bytep>(line.data()));
+    }
+    png_write_end(png, info);
     return true;
 }
 
@@ -237,7 +261,7 @@ bool readJpeg(jpeg_decompress_struct& file, JpegGuard& guard, std::string_view b
 /// SDL_image would start its codecs on first use, which is not safe on several threads at once.
 void startCodecs() {
     static std::once_flag started;
-    std::call_once(started, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+    std::call_once(started, IMG_Init, IMG_INIT_JPG);
 }
 
 } // namespace
@@ -246,7 +270,7 @@ void startCodecs() {
 /// first be decoded to three, and for a moment take both; with a scene's backgrounds decoded at once, that is
 /// megabytes.
 std::optional<Image> Image::decodePng(std::string_view bytes, const std::stop_token& stop) {
-    png_structp png = startPngReading();
+    png_structp png = startPng(true);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     std::optional<Image> image;
     if (!info || !readPng(png, info, bytes, stop, image))
@@ -374,18 +398,28 @@ Vec2 Image::size() const {
     return {float(pixels->w), float(pixels->h)};
 }
 
-std::string Image::encode(ImageFormat format) const {
+std::string Image::encode(ImageFormat format, const std::stop_token& stop) const {
+    std::string bytes;
+    if (format == ImageFormat::Png) {
+        png_structp png = startPng(false);
+        png_infop info = png ? png_create_info_struct(png) : nullptr;
+        std::vector<uint32_t> line(pixels->w);
+        if (!info || !writePng(png, info, *pixels, stop, bytes, line))
+            bytes.clear();
+        png_destroy_write_struct(&png, &info);
+        return bytes;
+    }
     Image straight(size());
     if (!straight.pixels)
         return {};
     std::memcpy(straight.pixels->pixels, pixels->pixels, size_t(pixels->pitch) * pixels->h);
-    unpremultiply(straight.surface());
+    for (int y = 0; y < pixels->h; ++y)
+        unpremultiply(row(straight.surface(), y));
     startCodecs();
-    std::string bytes(size_t(pixels->h) * pixels->pitch * 2 + 4096, 0);
+    bytes.resize(size_t(pixels->h) * pixels->pitch * 2 + 4096);
     SDL_RWops* out = SDL_RWFromMem(bytes.data(), bytes.size());
-    const int result = format == ImageFormat::Png ? IMG_SavePNG_RW(&straight.surface(), out, false)
-                                                  : IMG_SaveJPG_RW(&straight.surface(), out, false, jpegQuality);
-    bytes.resize(result == 0 ? SDL_RWtell(out) : 0);
+    const int result = IMG_SaveJPG_RW(&straight.surface(), out, false, jpegQuality);
+    bytes.resize(result == 0 && !stop.stop_requested() ? SDL_RWtell(out) : 0);
     SDL_RWclose(out);
     return bytes;
 }

@@ -42,8 +42,9 @@ public:
     /// No wider or taller than `largest`, each pixel the mean of those it covers; none once `stop` is asked for, which
     /// is looked at before each row that it reads.
     std::optional<Image> shrunk(Vec2 largest, const std::stop_token& stop = {}) const;
-    /// Empty when it fails.
-    std::string encode(ImageFormat format) const;
+    /// Empty when it fails, or once `stop` is asked for: a PNG file looks at it between two rows, a JPEG one only
+    /// when it is done.
+    std::string encode(ImageFormat format, const std::stop_token& stop = {}) const;
 
     /// Keeps only the pixels that drawing needs: no transparent margins, and just one of a flat colour.
     void trim();

@@ -274,7 +274,7 @@ TEST(Image, AJpegIsNotDecodedOnceItsDecodingIsToStop) {
     }
 }
 
-TEST(Image, NoPngIsDecodedNorAnyPictureShrunkOnceThatIsToStop) {
+TEST(Image, NoPngIsDecodedNorAnyPictureShrunkOrEncodedAsPngOnceThatIsToStop) {
     const Image picture = halves({64, 48}, ink::red, ink::blue);
     const std::string files[] = {
         picture.encode(ImageFormat::Png),
@@ -289,6 +289,8 @@ TEST(Image, NoPngIsDecodedNorAnyPictureShrunkOnceThatIsToStop) {
     }
     EXPECT_TRUE(picture.shrunk({16, 12}).has_value());
     EXPECT_FALSE(picture.shrunk({16, 12}, going).has_value());
+    EXPECT_FALSE(picture.encode(ImageFormat::Png).empty());
+    EXPECT_TRUE(picture.encode(ImageFormat::Png, going).empty());
 }
 
 TEST(Image, ADrawingInTheCommentOfABrokenJpegIsNotDecoded) {
