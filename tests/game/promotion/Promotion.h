@@ -42,11 +42,11 @@ protected:
         http().limits.time = 300_s;
     }
 
-    void serve(const List& list, const std::vector<std::string>& entries) {
+    void serve(const List& list, const std::vector<std::string>& entries, WebServer::Delivery delivery = Whole) {
         std::string elements;
         for (const std::string& element : entries)
             elements += (elements.empty() ? "" : ", ") + element;
-        server.answer(list.path, {"{\"" + list.member + "\": [" + elements + "]}"});
+        server.answer(list.path, {.body = "{\"" + list.member + "\": [" + elements + "]}", .delivery = delivery});
     }
 
     /// Hands over answers, while the game's time stands still, until the server has been asked for `path`.

@@ -289,6 +289,30 @@ TEST_F(SlowWebPoster, IsNotShownOnceTheChildHasPressedPlay) {
     EXPECT_FALSE(game->shows("web_poster"));
 }
 
+class CachedWebPoster : public WebPoster, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutASavedGame, CachedWebPoster, testing::Bool());
+
+TEST_P(CachedWebPoster, IsNotShownOnceTheChildHasPressedPlay) {
+    const bool hasSavedGame = GetParam();
+    cacheRedPoster();
+    serve(posters, {entry("/red.png", "https://example.com/red")}, Held);
+    launch();
+    deliverUntilAskedFor(posters.path);
+    game->waitsForAnswers = false;
+    game->wait(untilTitleIsReady);
+    settings().set("youLeftAt", hasSavedGame ? 5 : 0);
+    game->child.tap("main_play.png");
+    // Without a saved game the title is left 0.4 s after Play: the list comes before.
+    server.release();
+    game->waitsForAnswers = true;
+    for (const Seconds end = game->now() + 1_s; game->now() < end; game->wait(frameInterval))
+        ASSERT_FALSE(game->shows("web_poster")) << game->now().count();
+    EXPECT_EQ(game->scene(), hasSavedGame ? "Splash" : "SelectionScreen");
+    EXPECT_TRUE(settings().getBool("isWebPosterLoadedInCache1"));
+    EXPECT_EQ(settings().getInt("getPosterTurnIndex"), 1);
+    EXPECT_THAT(storePages(*game), IsEmpty());
+}
+
 struct OtherPopup {
     std::string name;
     std::function<void(Game&)> open;
