@@ -7,6 +7,8 @@
 
 #include <rapidjson/prettywriter.h>
 
+#include <cctype>
+#include <charconv>
 #include <optional>
 
 namespace engine {
@@ -25,6 +27,34 @@ std::optional<Settings::Value> readValue(const Json& value) {
     if (value.IsString())
         return std::string(value.GetString(), value.GetStringLength());
     return std::nullopt;
+}
+
+/// RapidJSON refuses a whole document for one number beyond the range of a double. Each number outside the strings
+/// that a double cannot hold is read as null instead, and so is left out alone as a value of another type.
+std::string withNullForNumbersOutOfRange(std::string_view text) {
+    std::string read;
+    read.reserve(text.size());
+    for (size_t at = 0, end = 0; at < text.size(); at = end) {
+        end = at + 1;
+        std::string_view piece;
+        if (text[at] == '"') {
+            for (; end < text.size() && text[end] != '"'; ++end)
+                end += text[end] == '\\';
+            piece = text.substr(at, end + 1 - at);
+            end = at + piece.size();
+        } else if (text[at] == '-' || std::isdigit(static_cast<unsigned char>(text[at]))) {
+            piece = text.substr(at, text.find_first_not_of("+-.0123456789Ee", at) - at);
+            end = at + piece.size();
+            double number = 0;
+            if (const auto [stop, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
+                stop == piece.data() + piece.size() && error == std::errc::result_out_of_range)
+                piece = "null";
+        } else {
+            piece = text.substr(at, 1);
+        }
+        read += piece;
+    }
+    return read;
 }
 
 std::string describe(const Settings::Value& value) {
@@ -50,7 +80,7 @@ Settings::Settings() {
     if (std::error_code error; !exists(files().writablePath(fileName), error))
         return;
     try {
-        const rapidjson::Document document = parseJson(files().read(fileName, mostBytes));
+        const rapidjson::Document document = parseJson(withNullForNumbersOutOfRange(files().read(fileName, mostBytes)));
         // A value of another type is dropped alone, so that it cannot take the saved game with it.
         for (const auto& [key, value] : document.GetObject())
             if (const auto known = readValue(value))

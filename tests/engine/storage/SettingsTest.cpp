@@ -27,7 +27,8 @@ TEST_F(StoredSettings, OutlastARestartAndReadAsNothingWhenUnsetOrOfAnotherType) 
 }
 
 TEST_F(StoredSettings, AnUnreadableFileIsSetAsideAndCountsAsAFirstRun) {
-    const std::vector<std::string> unreadable{"", R"({"a": 1, "b")", "[1]", std::string(100'000, '[')};
+    const std::vector<std::string> unreadable{"", R"({"a": 1, "b")", "[1]", std::string(100'000, '['),
+                                              R"({"a": 1, "b": 1e309e1})"};
     for (const std::string& text : unreadable) {
         files().write("settings.json", text);
         restart();
@@ -44,11 +45,14 @@ TEST_F(StoredSettings, AnUnreadableFileIsSetAsideAndCountsAsAFirstRun) {
 }
 
 TEST_F(StoredSettings, AValueOfAnotherTypeIsLeftOutAndTheOthersKept) {
+    const std::string longNumber = '1' + std::string(400, '0');
     files().write("settings.json", R"({"youLeftAt": 5, "x": 1.5, "y": null, "z": [1], "w": {"a": 1},
-                                       "large": 2147483648, "isSound": false, "link": "https://example.com/"})");
+                                       "large": 2147483648, "beyond": 1e309, "below": -1e309, "tiny": 1e-400,
+                                       "isSound": false, "link": "https://example.com/\"1e309", "long": )" +
+                                       longNumber + "}");
     restart();
     EXPECT_EQ(settings().getInt("youLeftAt"), 5);
-    EXPECT_EQ(settings().getString("link"), "https://example.com/");
+    EXPECT_EQ(settings().getString("link"), "https://example.com/\"1e309");
     EXPECT_EQ(settings().getInt("large"), 0);
     settings().set("isSound", true);
     restart();
