@@ -61,10 +61,11 @@ void addName(Node& tile, const std::string& name) {
     constexpr float smallestScale = 0.8;
     Label& label = tile.add<Label>(Label::Style{{"Arial_Rounded_MT_Bold.ttf", 18}, {0, 0, 0}},
                                    {.position = {120, 90}, .anchor = {0, 0.5}});
-    const float room = tile.size.x - label.position.x - 26;
+    // None for a tile without its picture; a name without its font has no width either.
+    const float room = std::max(tile.size.x - label.position.x - 26, 0.f);
     std::string shown = printable(name.substr(0, longestName));
     for (label.setText(shown); !shown.empty() && label.size.x * smallestScale > room; label.setText(shown + "…"))
-        shown = shortened(shown, (shown.size() - 1) * std::max(room, 0.f) / (label.size.x * smallestScale));
+        shown = shortened(shown, (shown.size() - 1) * room / (label.size.x * smallestScale));
     if (label.size.x > room)
         label.scale = room / label.size.x;
 }

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace tests {
 namespace {
 
@@ -108,6 +110,31 @@ TEST_F(Replay, PlaysOnAndFailsAtTheEndWhenAFileIsMissing) {
     const Outcome outcome = run("wait 1\n");
     EXPECT_EQ(outcome.status, 1);
     EXPECT_THAT(outcome.lines, IsSupersetOf({"0.000 missing splash_bg.png", "1.000 done"}));
+}
+
+TEST_F(Replay, PlaysOnWithoutThePicturesAndTheFontOfThePromotionAndReportsThemMissing) {
+    WebServer server;
+    copy(program, folder.path);
+    program = folder.path / "replay";
+    const std::set<fs::path> left{"game_box.png", "Arial_Rounded_MT_Bold.ttf"};
+    for (const bool isAnythingPackaged : {true, false}) {
+        fs::remove_all(folder.path / "package");
+        create_directory(folder.path / "package");
+        for (const fs::directory_entry& file : fs::directory_iterator(harness::builtPackage()))
+            if (isAnythingPackaged && !left.contains(file.path().filename()))
+                create_symlink(file, folder.path / "package" / file.path().filename());
+        // The list of more games comes while the title shows, and its panel is made out of sight. Then the poster is
+        // closed, and the panel opened.
+        const Outcome outcome =
+            run("wait 14\ntap 937 694\nwait 2\ntap 427 144\nwait 2\nsprites\n", {"--online", "--server", server.url()});
+        EXPECT_EQ(outcome.status, 1) << outcome.errors;
+        EXPECT_THAT(outcome.lines, Contains(EndsWith(" done")).Times(6)) << outcome.errors;
+        if (isAnythingPackaged) {
+            EXPECT_THAT(outcome.lines,
+                        IsSupersetOf({HasSubstr("missing game_box.png"), HasSubstr("missing Arial_Rounded_MT_Bold.ttf"),
+                                      HasSubstr("web_moregameAlert.png")}));
+        }
+    }
 }
 
 TEST_F(Replay, RepeatsItselfForASeed) {
