@@ -105,10 +105,13 @@ void Engine::step() {
         for (auto next = services->errands.begin(); next != services->errands.end();)
             if (const auto errand = next++; errand->result.wait_for(0_s) == std::future_status::ready)
                 done.splice(done.end(), services->errands, errand);
-            else if (!isStillThere(errand->requester))
-                errand->stop.request_stop();
         Services::handOver(std::move(done));
         stage().step();
+        // Before the frame is drawn: a picture of the package that it needs may be waiting for the slot that the
+        // errand of one that has just gone still holds.
+        for (Services::Errand& errand : services->errands)
+            if (!isStillThere(errand.requester))
+                errand.stop.request_stop();
         if (services->setup.drawsEveryFrame && hasView())
             stage().keepReplacedAsPicture(renderer());
     }

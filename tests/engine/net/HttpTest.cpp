@@ -147,9 +147,15 @@ TEST_F(Requests, APreparationIsAskedToStopOnceItsRequesterHasLeftOrTheEngineEnds
         frames(1);
         return stopped == 1;
     }));
+    // One that leaves as the frame plays frees its decoding slot before the frame is drawn.
+    Node& leavingInAFrame = scene->add<Node>();
+    startFor(leavingInAFrame);
+    leavingInAFrame.run(call([&] { leavingInAFrame.removeFromParent(); }));
+    frames(1);
+    EXPECT_TRUE(eventually([&] { return stopped == 2; }));
     startFor(*scene);
     engine.reset();
-    EXPECT_EQ(stopped, 2);
+    EXPECT_EQ(stopped, 3);
     EXPECT_THAT(said, IsEmpty());
 }
 
