@@ -70,8 +70,10 @@ void RingAlert::downloadPoster() {
 }
 
 void RingAlert::onPosterImageResponse(std::shared_ptr<Texture> picture) {
-    if (isWantedNoMore())
+    if (!isOpen())
         return;
+    if (!globals.isSplash)
+        return handBack();
     slideIn(std::move(picture), [this] { generatePosterImage(); });
 }
 
@@ -87,8 +89,6 @@ void RingAlert::showFromCache() {
 }
 
 void RingAlert::onCachedPicture(std::shared_ptr<Texture> picture, bool isTurned) {
-    if (isWantedNoMore())
-        return;
     if (isTurned)
         return downloadPoster();
     if (picture) {
@@ -99,15 +99,6 @@ void RingAlert::onCachedPicture(std::shared_ptr<Texture> picture, bool isTurned)
         settings().set(SettingsKeys::isWebPosterLoadedInCache(anySlot), false);
     globals.webPosterGameLink.clear();
     onwebCloseDelay();
-}
-
-bool RingAlert::isWantedNoMore() {
-    if (!isOpen())
-        return true;
-    if (globals.isSplash)
-        return false;
-    handBack();
-    return true;
 }
 
 void RingAlert::slideIn(std::shared_ptr<Texture> picture, Callback onArrival) {

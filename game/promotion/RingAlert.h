@@ -21,8 +21,6 @@ private:
     void onPosterImageResponse(std::shared_ptr<Texture> picture);
     void showFromCache();
     void onCachedPicture(std::shared_ptr<Texture> picture, bool isTurned);
-    /// Once the child has pressed Play, the title goes on without a poster, whose turn and cache stay as they were.
-    bool isWantedNoMore();
     void slideIn(std::shared_ptr<Texture> picture, Callback onArrival);
     void generatePosterImage();
     /// The slot counts as cached once its poster has been closed and its file is whole.

@@ -107,6 +107,10 @@ void Splash::onPlay() {
     TouchStatus(false);
     playButton.add<Particles>("successSparkle_small.plist", {{85, 75}});
     globals.isSplash = false;
+    // A poster yet to come would only be dropped when it came, and its picture would hold up those of what follows
+    // as it decoded.
+    if (Node* poster = childWithTag(popup::webPoster.tag))
+        poster->removeFromParent();
     playButton.run(pulse(0.2_s, grid.minScale, 0.96));
     if (ScreenManager::hasSavedGame())
         slideInContinuePanel();

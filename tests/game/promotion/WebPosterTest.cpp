@@ -289,12 +289,16 @@ TEST_F(SlowWebPoster, IsNotShownOnceTheChildHasPressedPlay) {
     EXPECT_FALSE(game->shows("web_poster"));
 }
 
-class CachedWebPoster : public WebPoster, public testing::WithParamInterface<bool> {};
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutASavedGame, CachedWebPoster, testing::Bool());
+/// Whether the poster is cached, and whether there is a saved game to go on with.
+class WebPosterAfterPlay : public WebPoster, public testing::WithParamInterface<std::tuple<bool, bool>> {};
+INSTANTIATE_TEST_SUITE_P(CachedOrNotWithAndWithoutASavedGame, WebPosterAfterPlay,
+                         testing::Combine(testing::Bool(), testing::Bool()));
 
-TEST_P(CachedWebPoster, IsNotShownOnceTheChildHasPressedPlay) {
-    const bool hasSavedGame = GetParam();
-    cacheRedPoster();
+TEST_P(WebPosterAfterPlay, IsNeitherFetchedNorShownOnceTheChildHasPressedPlay) {
+    const auto [isCached, hasSavedGame] = GetParam();
+    if (isCached)
+        cacheRedPoster();
+    const size_t downloads = server.requests("/red.png").size();
     serve(posters, {entry("/red.png", "https://example.com/red")}, Held);
     launch();
     deliverUntilAskedFor(posters.path);
@@ -308,7 +312,8 @@ TEST_P(CachedWebPoster, IsNotShownOnceTheChildHasPressedPlay) {
     for (const Seconds end = game->now() + 1_s; game->now() < end; game->wait(frameInterval))
         ASSERT_FALSE(game->shows("web_poster")) << game->now().count();
     EXPECT_EQ(game->scene(), hasSavedGame ? "Splash" : "SelectionScreen");
-    EXPECT_TRUE(settings().getBool("isWebPosterLoadedInCache1"));
+    EXPECT_EQ(server.requests("/red.png").size(), downloads);
+    EXPECT_EQ(settings().getBool("isWebPosterLoadedInCache1"), isCached);
     EXPECT_EQ(settings().getInt("getPosterTurnIndex"), 1);
     EXPECT_THAT(storePages(*game), IsEmpty());
 }
