@@ -72,8 +72,6 @@ void RingAlert::downloadPoster() {
 void RingAlert::onPosterImageResponse(std::shared_ptr<Texture> picture) {
     if (!isOpen())
         return;
-    if (!globals.isSplash)
-        return handBack();
     slideIn(std::move(picture), [this] { generatePosterImage(); });
 }
 
