@@ -20,10 +20,13 @@ namespace engine {
 
 using Json = rapidjson::Value;
 
-/// Throws JsonError for anything but one valid document. No depth of nesting can overflow the stack.
+/// No depth of nesting can overflow the stack.
+constexpr unsigned jsonParsing = rapidjson::kParseIterativeFlag;
+
+/// Throws JsonError for anything but one valid document.
 inline rapidjson::Document parseJson(std::string_view text) {
     rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError())
+    if (document.Parse<jsonParsing>(text.data(), text.size()).HasParseError())
         throw JsonError();
     return document;
 }

@@ -5,10 +5,11 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 
+#include <rapidjson/encodedstream.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/prettywriter.h>
 
 #include <cctype>
-#include <charconv>
 #include <optional>
 
 namespace engine {
@@ -29,9 +30,46 @@ std::optional<Settings::Value> readValue(const Json& value) {
     return std::nullopt;
 }
 
-/// RapidJSON refuses a whole document for one number beyond the range of a double. Each number outside the strings
-/// that a double cannot hold is read as null instead, and so is left out alone as a value of another type.
-std::string withNullForNumbersOutOfRange(std::string_view text) {
+/// Whether `token` is a number as JSON writes one: an optional minus, a whole number without leading zeros, and then
+/// perhaps a fraction and an exponent.
+bool isJsonNumber(std::string_view token) {
+    size_t at = token.starts_with('-');
+    const auto takes = [&](std::string_view any) {
+        if (at == token.size() || any.find(token[at]) == any.npos)
+            return false;
+        ++at;
+        return true;
+    };
+    const auto takesDigits = [&] {
+        const size_t first = at;
+        while (takes("0123456789"))
+            ;
+        return at > first;
+    };
+    if (!takes("0") && !takesDigits())
+        return false;
+    if (takes(".") && !takesDigits())
+        return false;
+    if (takes("eE")) {
+        takes("+-");
+        if (!takesDigits())
+            return false;
+    }
+    return at == token.size();
+}
+
+/// Whether RapidJSON reads `number`, a number as JSON writes one, as a document of its own.
+bool isReadable(std::string_view number) {
+    rapidjson::MemoryStream bytes(number.data(), number.size());
+    rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> stream(bytes);
+    rapidjson::BaseReaderHandler<> ignored;
+    return !rapidjson::Reader().Parse<jsonParsing>(stream, ignored).IsError();
+}
+
+/// RapidJSON refuses a whole document for one number that it cannot read: beyond the range of a double, or with an
+/// exponent beyond its own, even where the value is 0 or the digits before it bring it back. Each such number outside
+/// the strings is read as null instead, and so is left out alone as a value of another type.
+std::string withNullForUnreadableNumbers(std::string_view text) {
     std::string read;
     read.reserve(text.size());
     for (size_t at = 0, end = 0; at < text.size(); at = end) {
@@ -45,9 +83,7 @@ std::string withNullForNumbersOutOfRange(std::string_view text) {
         } else if (text[at] == '-' || std::isdigit(static_cast<unsigned char>(text[at]))) {
             piece = text.substr(at, text.find_first_not_of("+-.0123456789Ee", at) - at);
             end = at + piece.size();
-            double number = 0;
-            if (const auto [stop, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
-                stop == piece.data() + piece.size() && error == std::errc::result_out_of_range)
+            if (isJsonNumber(piece) && !isReadable(piece))
                 piece = "null";
         } else {
             piece = text.substr(at, 1);
@@ -80,7 +116,7 @@ Settings::Settings() {
     if (std::error_code error; !exists(files().writablePath(fileName), error))
         return;
     try {
-        const rapidjson::Document document = parseJson(withNullForNumbersOutOfRange(files().read(fileName, mostBytes)));
+        const rapidjson::Document document = parseJson(withNullForUnreadableNumbers(files().read(fileName, mostBytes)));
         // A value of another type is dropped alone, so that it cannot take the saved game with it.
         for (const auto& [key, value] : document.GetObject())
             if (const auto known = readValue(value))

@@ -48,8 +48,9 @@ TEST_F(StoredSettings, AValueOfAnotherTypeIsLeftOutAndTheOthersKept) {
     const std::string longNumber = '1' + std::string(400, '0');
     files().write("settings.json", R"({"youLeftAt": 5, "x": 1.5, "y": null, "z": [1], "w": {"a": 1},
                                        "large": 2147483648, "beyond": 1e309, "below": -1e309, "tiny": 1e-400,
-                                       "isSound": false, "link": "https://example.com/\"1e309", "long": )" +
-                                       longNumber + "}");
+                                       "zero": 0e400, "isSound": false, "link": "https://example.com/\"1e309",
+                                       "broughtBack": )" +
+                                       longNumber + "e-390, \"long\": " + longNumber + "}");
     restart();
     EXPECT_EQ(settings().getInt("youLeftAt"), 5);
     EXPECT_EQ(settings().getString("link"), "https://example.com/\"1e309");
