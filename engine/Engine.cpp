@@ -190,14 +190,16 @@ void createView(const std::string& title) {
 }
 
 bool savePicture(const Canvas& canvas, const std::string& name, ImageFormat format) {
-    return store(current->setup.view->renderer().photograph(canvas).encode(format), name);
+    const std::optional<Image> photo = current->setup.view->renderer().photograph(canvas);
+    return store(photo ? photo->encode(format) : std::string(), name);
 }
 
 void savePictureAside(const Canvas& canvas, const std::string& name, ImageFormat format, const Node& requester,
                       std::function<void(bool isStored)> onStored) {
-    auto picture = std::make_shared<Image>(current->setup.view->renderer().photograph(canvas));
+    std::optional<Image> photo = current->setup.view->renderer().photograph(canvas);
+    auto picture = photo ? std::make_shared<Image>(std::move(*photo)) : nullptr;
     current->startErrand(requester, [=, watched = requester.watch()](const std::stop_token& stop) -> Callback {
-        std::string bytes = picture->encode(format, stop);
+        std::string bytes = picture ? picture->encode(format, stop) : std::string();
         // No one is left to hear of it: neither half a file nor a whole one is stored.
         if (stop.stop_requested())
             return {};

@@ -113,6 +113,16 @@ void addRow(std::span<const uint32_t> source, const std::vector<Footprint>& colu
                     share * columns[cell].shares[part] * bytes[(columns[cell].first + part) * 4 + channel];
 }
 
+/// False where the memory cannot be had. Thrown, that would pass through the C library that asked for it.
+bool grow(std::string& bytes, size_t size) {
+    try {
+        bytes.resize(size);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 /// libpng reports an error by jumping out of it; its warnings are of nothing that the picture would show.
 png_structp startPng(bool isRead) {
     const auto fail = [](png_structp png, png_const_charp) { png_longjmp(png, 1); };
@@ -153,8 +163,8 @@ bool readPng(png_structp png, png_infop info, std::string_view& rest, const std:
     png_set_alpha_mode_fixed(png, PNG_ALPHA_PNG, PNG_DEFAULT_sRGB);
     const int passes = png_set_interlace_handling(png);
     png_read_update_info(png, info);
-    image.emplace(Vec2{float(png_get_image_width(png, info)), float(png_get_image_height(png, info))});
-    if (!image->surface().pixels)
+    image = Image::blank(Vec2{float(png_get_image_width(png, info)), float(png_get_image_height(png, info))});
+    if (!image)
         return false;
     // An interlaced file goes over the whole picture once a pass, filling in more of each row every time.
     for (int pass = 0; pass < passes; ++pass)
@@ -175,7 +185,11 @@ bool writePng(png_structp png, png_infop info, const SDL_Surface& picture, const
     png_set_write_fn(
         png, &bytes,
         [](png_structp png, png_bytep data, size_t count) {
-            static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), count);
+            auto& written = *static_cast<std::string*>(png_get_io_ptr(png));
+            const size_t end = written.size();
+            if (!grow(written, end + count))
+                png_error(png, "Out of memory");
+            std::memcpy(written.data() + end, data, count);
         },
         nullptr);
     png_set_IHDR(png, info, picture.w, picture.h, 8, PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
@@ -239,8 +253,8 @@ bool readJpeg(jpeg_decompress_struct& file, JpegGuard& guard, std::string_view b
     for (file.scale_num = 1; file.scale_num < 8 && !covers(file.scale_num);)
         ++file.scale_num;
     jpeg_start_decompress(&file);
-    image.emplace(Vec2{float(file.output_width), float(file.output_height)});
-    if (!image->surface().pixels)
+    image = Image::blank(Vec2{float(file.output_width), float(file.output_height)});
+    if (!image)
         return false;
     while (file.output_scanline < file.output_height) {
         auto* line =
@@ -295,28 +309,32 @@ std::optional<Image> Image::decodeJpeg(std::string_view bytes, Vec2 largest, con
 }
 
 std::optional<Image> Image::shrunk(Vec2 largest, const std::stop_token& stop) const {
-    Image small(Vec2{std::min(size().x, largest.x), std::min(size().y, largest.y)});
-    if (!small.pixels)
+    std::optional<Image> small = blank(Vec2{std::min(size().x, largest.x), std::min(size().y, largest.y)});
+    if (!small)
         return std::nullopt;
-    const std::vector<Footprint> columns = footprints(pixels->w, small.pixels->w);
-    const std::vector<Footprint> rows = footprints(pixels->h, small.pixels->h);
+    const std::vector<Footprint> columns = footprints(pixels->w, small->pixels->w);
+    const std::vector<Footprint> rows = footprints(pixels->h, small->pixels->h);
     std::vector<float> sum(columns.size() * 4);
-    for (int y = 0; y < small.pixels->h; ++y) {
+    for (int y = 0; y < small->pixels->h; ++y) {
         std::ranges::fill(sum, 0.f);
         for (size_t part = 0; part < rows[y].shares.size(); ++part) {
             if (stop.stop_requested())
                 return std::nullopt;
             addRow(row(*pixels, rows[y].first + part), columns, rows[y].shares[part], sum);
         }
-        std::ranges::transform(sum, reinterpret_cast<uint8_t*>(row(*small.pixels, y).data()),
+        std::ranges::transform(sum, reinterpret_cast<uint8_t*>(row(*small->pixels, y).data()),
                                [](float channel) { return uint8_t(std::lround(channel)); });
     }
-    small.isOpaque = isOpaque;
+    small->isOpaque = isOpaque;
     return small;
 }
 
-Image::Image(Vec2 size)
-    : Image(int(size.x), int(size.y), std::calloc(std::max(size_t(size.x) * size_t(size.y), size_t(1)), 4)) {}
+std::optional<Image> Image::blank(Vec2 size) {
+    Image image(int(size.x), int(size.y), std::calloc(std::max(size_t(size.x) * size_t(size.y), size_t(1)), 4));
+    if (!image.pixels)
+        return std::nullopt;
+    return image;
+}
 
 /// Over pixels that it owns, packed row after row, so that `trim` can shrink them where they are.
 Image::Image(int width, int height, void* ownPixels)
@@ -357,12 +375,12 @@ std::optional<Image> Image::convert(SDL_Surface* straight) {
     if (!straight)
         return std::nullopt;
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> given(straight, SDL_FreeSurface);
-    Image image(Vec2{float(straight->w), float(straight->h)});
-    if (!image.pixels ||
+    std::optional<Image> image = blank(Vec2{float(straight->w), float(straight->h)});
+    if (!image ||
         SDL_ConvertPixels(straight->w, straight->h, straight->format->format, straight->pixels, straight->pitch,
-                          SDL_PIXELFORMAT_ABGR8888, image.pixels->pixels, image.pixels->pitch) != 0)
+                          SDL_PIXELFORMAT_ABGR8888, image->pixels->pixels, image->pixels->pitch) != 0)
         return std::nullopt;
-    image.premultiply();
+    image->premultiply();
     return image;
 }
 
@@ -409,17 +427,19 @@ std::string Image::encode(ImageFormat format, const std::stop_token& stop) const
         png_destroy_write_struct(&png, &info);
         return bytes;
     }
-    Image straight(size());
-    if (!straight.pixels)
+    std::optional<Image> straight = blank(size());
+    // Room for the largest file that JPEG can make of the picture, of which only what is written is kept.
+    const size_t room = size_t(pixels->h) * pixels->pitch * 2 + 4096;
+    const std::unique_ptr<char, decltype(&std::free)> written(static_cast<char*>(std::malloc(room)), std::free);
+    if (!straight || !written)
         return {};
-    std::memcpy(straight.pixels->pixels, pixels->pixels, size_t(pixels->pitch) * pixels->h);
+    std::memcpy(straight->pixels->pixels, pixels->pixels, size_t(pixels->pitch) * pixels->h);
     for (int y = 0; y < pixels->h; ++y)
-        unpremultiply(row(straight.surface(), y));
+        unpremultiply(row(straight->surface(), y));
     startCodecs();
-    bytes.resize(size_t(pixels->h) * pixels->pitch * 2 + 4096);
-    SDL_RWops* out = SDL_RWFromMem(bytes.data(), bytes.size());
-    const int result = IMG_SaveJPG_RW(&straight.surface(), out, false, jpegQuality);
-    bytes.resize(result == 0 && !stop.stop_requested() ? SDL_RWtell(out) : 0);
+    SDL_RWops* out = SDL_RWFromMem(written.get(), room);
+    if (IMG_SaveJPG_RW(&straight->surface(), out, false, jpegQuality) == 0 && !stop.stop_requested())
+        bytes.assign(written.get(), SDL_RWtell(out));
     SDL_RWclose(out);
     return bytes;
 }

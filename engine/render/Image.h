@@ -34,8 +34,8 @@ public:
                                        Vec2 largest = {longestSide, longestSide}, const std::stop_token& stop = {});
     /// Takes over a surface of any format whose alpha is not premultiplied.
     static std::optional<Image> convert(SDL_Surface* straight);
-    /// A transparent one.
-    explicit Image(Vec2 size);
+    /// A transparent one; none where its pixels cannot be had.
+    static std::optional<Image> blank(Vec2 size);
 
     Vec2 size() const;
     SDL_Surface& surface() const { return *pixels; }

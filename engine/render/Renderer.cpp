@@ -147,12 +147,14 @@ void Renderer::finish() {
     SDL_RenderReadPixels(sdl.get(), &corner, SDL_PIXELFORMAT_ABGR8888, &pixel, sizeof pixel);
 }
 
-Image Renderer::photograph(const Canvas& canvas) {
-    Image image(canvas.size);
-    const auto target = createTexture(image.size(), SDL_TEXTUREACCESS_TARGET);
+std::optional<Image> Renderer::photograph(const Canvas& canvas) {
+    std::optional<Image> image = Image::blank(canvas.size);
+    if (!image)
+        return std::nullopt;
+    const auto target = createTexture(image->size(), SDL_TEXTUREACCESS_TARGET);
     const Redirection redirection(sdl.get(), target.get(), attachTexture, waitForDrawing);
     drawOver(SDL_ALPHA_TRANSPARENT, canvas);
-    SDL_RenderReadPixels(sdl.get(), nullptr, SDL_PIXELFORMAT_ABGR8888, image.surface().pixels, image.surface().pitch);
+    SDL_RenderReadPixels(sdl.get(), nullptr, SDL_PIXELFORMAT_ABGR8888, image->surface().pixels, image->surface().pitch);
     return image;
 }
 

@@ -22,8 +22,8 @@ public:
     void present();
     /// Waits until all that was drawn has really been drawn.
     void finish();
-    /// Draws off the screen, over transparency.
-    Image photograph(const Canvas& canvas);
+    /// Draws off the screen, over transparency; none where its pixels cannot be had.
+    std::optional<Image> photograph(const Canvas& canvas);
     /// Draws once into a picture of the canvas's size, over transparency, to be drawn in the canvas's place; none
     /// when there is no room for it.
     std::shared_ptr<Texture> still(const Canvas& canvas);

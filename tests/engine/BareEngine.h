@@ -32,7 +32,7 @@ protected:
     void wait(Seconds duration);
     void frames(int count) { wait(count * frameInterval); }
     static void tap(Vec2 point);
-    Image shot() { return engine->renderer().photograph(stage().paint()); }
+    Image shot() { return engine->renderer().photograph(stage().paint()).value(); }
     /// Draws a frame into the window.
     void draw() { engine->renderer().draw(stage().paint()); }
     /// Where each thing is drawn, from back to front.

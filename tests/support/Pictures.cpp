@@ -21,7 +21,7 @@ Pixel swapped(Pixel color) {
 } // namespace
 
 std::string png(Vec2 size, const std::function<Pixel(Vec2)>& colorAt) {
-    const Image image(size);
+    const Image image = Image::blank(size).value();
     for (float y = 0.5; y < size.y; ++y)
         for (float x = 0.5; x < size.x; ++x)
             pixel(image, {x, y}) = swapped(colorAt({x, y}));
@@ -33,7 +33,7 @@ std::string png(Vec2 size, Pixel color) {
 }
 
 Image halves(Vec2 size, Pixel left, Pixel right) {
-    Image image(size);
+    Image image = Image::blank(size).value();
     SDL_Surface& surface = image.surface();
     const SDL_Rect leftHalf{0, 0, surface.w / 2, surface.h};
     const SDL_Rect rightHalf{surface.w / 2, 0, surface.w - surface.w / 2, surface.h};

@@ -99,7 +99,7 @@ std::string jpegOfScans(const Image& picture, int scans) {
 }
 
 std::string inkJpeg(std::array<uint8_t, 4> inks) {
-    Image picture({8, 8});
+    const Image picture = Image::blank({8, 8}).value();
     SDL_FillRect(&picture.surface(), nullptr, inks[0] | inks[1] << 8 | inks[2] << 16 | uint32_t(inks[3]) << 24);
     return jpeg(picture, JCS_CMYK, false);
 }

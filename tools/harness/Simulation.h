@@ -69,7 +69,7 @@ public:
     bool enter(const std::string& scene);
 
     engine::Image shot();
-    engine::Image photograph(const engine::Canvas& canvas) { return engine.renderer().photograph(canvas); }
+    engine::Image photograph(const engine::Canvas& canvas) { return engine.renderer().photograph(canvas).value(); }
     /// In drawing order.
     std::vector<SeenSprite> sprites() const;
     bool hasEnded() const { return engine.hasEnded(); }

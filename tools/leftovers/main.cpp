@@ -38,7 +38,7 @@ double heldMegabytes() {
 
 /// Red at the left edge and blue elsewhere.
 engine::Image picture(float side) {
-    engine::Image image({side, side});
+    engine::Image image = engine::Image::blank({side, side}).value();
     const SDL_Surface& pixels = image.surface();
     for (int y = 0; y < pixels.h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels.pixels) + y * pixels.pitch);

@@ -27,7 +27,7 @@ constexpr Seconds watchedFor = 3_s;
 /// A photograph's worth of detail: smooth shades, fine stripes and a little grain.
 engine::Image largePicture() {
     constexpr int side = 4096;
-    engine::Image picture({side, side});
+    engine::Image picture = engine::Image::blank({side, side}).value();
     SDL_Surface& pixels = picture.surface();
     uint32_t grain = 1;
     for (int y = 0; y < side; ++y) {

@@ -1,3 +1,4 @@
+#include "tests/support/Allocations.h"
 #include "tests/support/Pictures.h"
 #include "tools/harness/Simulation.h"
 
@@ -13,7 +14,7 @@ namespace {
 using namespace engine;
 
 std::string jpeg() {
-    return Image({16, 16}).encode(ImageFormat::Jpeg);
+    return Image::blank({16, 16}).value().encode(ImageFormat::Jpeg);
 }
 
 std::string jpegClaiming(std::string_view heightAndWidth) {
@@ -291,6 +292,50 @@ TEST(Image, NoPngIsDecodedNorAnyPictureShrunkOrEncodedAsPngOnceThatIsToStop) {
     EXPECT_FALSE(picture.shrunk({16, 12}, going).has_value());
     EXPECT_FALSE(picture.encode(ImageFormat::Png).empty());
     EXPECT_TRUE(picture.encode(ImageFormat::Png, going).empty());
+}
+
+TEST(Image, APictureWhosePixelsCannotBeHadIsNone) {
+    constexpr Vec2 size{512, 256};
+    const Image picture = halves(size, ink::red, ink::blue);
+    const std::string png = picture.encode(ImageFormat::Png);
+    const std::string interlaced =
+        pngOf({.colorType = PNG_COLOR_TYPE_RGB, .bitDepth = 16, .interlace = PNG_INTERLACE_ADAM7}, 512, 256);
+    const std::string progressive = harness::progressiveJpeg(picture);
+    const std::string baseline = harness::baselineJpeg(picture);
+    const auto decodes = [](const std::string& file, Vec2 largest = {Image::longestSide, Image::longestSide}) {
+        return [&file, largest] { return Image::decode(file, Image::mostPixels, largest).has_value(); };
+    };
+    const auto shrinks = [&] { return picture.shrunk({300, 100}).has_value(); };
+    // Of three bytes a pixel, it can be had where one of four cannot.
+    const auto converts = [&] {
+        return Image::convert(SDL_CreateRGBSurfaceWithFormat(0, 512, 256, 24, SDL_PIXELFORMAT_RGB24)).has_value();
+    };
+    const auto isMade = [&] { return Image::blank(size).has_value(); };
+    const auto encodesAsJpeg = [&] { return !picture.encode(ImageFormat::Jpeg).empty(); };
+    const struct {
+        std::string name;
+        /// Whose pixels cannot be had.
+        Vec2 refused;
+        std::function<bool()> succeeds;
+    } cases[] = {
+        {"PNG", size, decodes(png)},
+        {"interlaced PNG of 16 bits a channel", size, decodes(interlaced)},
+        {"progressive JPEG", size, decodes(progressive)},
+        {"baseline JPEG", size, decodes(baseline)},
+        {"JPEG scaled as it is decoded", size / 2, decodes(baseline, size / 2)},
+        {"shrunk", {300, 100}, shrinks},
+        {"converted", size, converts},
+        {"blank", size, isMade},
+        {"JPEG encoding, its straight copy", size, encodesAsJpeg},
+        {"JPEG encoding, the room for its file", size * Vec2{2, 1}, encodesAsJpeg},
+    };
+    for (const auto& [name, refused, succeeds] : cases) {
+        EXPECT_TRUE(succeeds()) << name;
+        const size_t bytes = refused.x * refused.y * 4;
+        const Allocations scarce(bytes);
+        EXPECT_FALSE(succeeds()) << name;
+        EXPECT_GE(scarce.asked, bytes) << name << " was not asked for";
+    }
 }
 
 TEST(Image, ADrawingInTheCommentOfABrokenJpegIsNotDecoded) {

@@ -2,6 +2,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "tests/engine/BareEngine.h"
+#include "tests/support/Allocations.h"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -204,6 +205,25 @@ TEST_F(Drawing, ASavedPictureReadsBackAsItWasDrawn) {
         EXPECT_THAT(pixelAt(picture, {10, 35}), LooksLike(ink::red));
     }
     EXPECT_THAT(pixelAt(*Image::decode(files().read("saved.png")), middle), LooksLike(0x80808080));
+}
+
+TEST_F(Drawing, APhotographWhosePixelsCannotBeHadIsNotSavedAndPlayGoesOn) {
+    addBox({.position = middle});
+    draw();
+    std::optional<bool> isStoredAside;
+    {
+        const Allocations scarce(size_t(designSize.x * designSize.y * 4));
+        EXPECT_FALSE(savePicture(stage().paint(), "saved.png", ImageFormat::Png));
+        savePictureAside(stage().paint(), "aside.png", ImageFormat::Png, *scene,
+                         [&](bool isStored) { isStoredAside = isStored; });
+    }
+    engine->catchUp();
+    EXPECT_EQ(isStoredAside, false);
+    EXPECT_FALSE(exists(data / "saved.png") || exists(data / "aside.png"));
+    EXPECT_THAT(heard("log"), ElementsAre(testing::HasSubstr("saved.png"), testing::HasSubstr("aside.png")));
+    frames(2);
+    EXPECT_TRUE(savePicture(stage().paint(), "saved.png", ImageFormat::Png));
+    EXPECT_THAT(pixelAt(shot(), middle), LooksLike(ink::white));
 }
 
 } // namespace
