@@ -27,8 +27,24 @@ uint32_t bigEndian(std::string_view bytes, size_t start, size_t count) {
     return number;
 }
 
+/// Whether each chunk up to the first of the pixels lies whole within the file. libpng would reserve as much as one
+/// claims, and zero it, before it found the file too short.
+bool holdsItsChunks(std::string_view bytes) {
+    constexpr size_t headAndTail = 12;
+    for (size_t at = pngSignature.size(); bytes.size() - at >= headAndTail;) {
+        if (bytes.substr(at + 4, 4) == "IDAT")
+            return true;
+        const size_t length = bigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - headAndTail)
+            return false;
+        at += headAndTail + length;
+    }
+    return false;
+}
+
 std::optional<Vec2> measurePng(std::string_view bytes) {
-    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR" || bytes.rfind("IEND") == bytes.npos)
+    if (bytes.size() < 24 || bytes.substr(12, 4) != "IHDR" || bytes.rfind("IEND") == bytes.npos ||
+        !holdsItsChunks(bytes))
         return std::nullopt;
     return Vec2{float(bigEndian(bytes, 16, 4)), float(bigEndian(bytes, 20, 4))};
 }
@@ -147,6 +163,11 @@ bool readPng(png_structp png, png_infop info, std::string_view& rest, const std:
         left.remove_prefix(count);
     });
     png_set_benign_errors(png, 1);
+    // What nothing below makes use of is passed over unread: texts, above all, which may each inflate to megabytes
+    // and would all be kept.
+    static constexpr png_byte unused[] =
+        "bKGD\0eXIf\0hIST\0iTXt\0oFFs\0pCAL\0pHYs\0sBIT\0sCAL\0sPLT\0sTER\0tEXt\0tIME\0zTXt";
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, unused, sizeof unused / 5);
     png_read_info(png, info);
     const int type = png_get_color_type(png, info);
     const bool isDeep = png_get_bit_depth(png, info) == 16;

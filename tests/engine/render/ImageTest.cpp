@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <random>
@@ -292,6 +293,88 @@ TEST(Image, NoPngIsDecodedNorAnyPictureShrunkOrEncodedAsPngOnceThatIsToStop) {
     EXPECT_FALSE(picture.shrunk({16, 12}, going).has_value());
     EXPECT_FALSE(picture.encode(ImageFormat::Png).empty());
     EXPECT_TRUE(picture.encode(ImageFormat::Png, going).empty());
+}
+
+std::string bigEndian(uint32_t number) {
+    return {char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
+}
+
+/// A chunk of a PNG file, whose length may claim more than it holds.
+std::string pngChunk(std::string_view type, std::string_view data, uint32_t claimed) {
+    std::string chunk = bigEndian(claimed) + std::string(type) + std::string(data);
+    return chunk + bigEndian(crc32(0, reinterpret_cast<const Bytef*>(chunk.data() + 4), chunk.size() - 4));
+}
+
+std::string pngChunk(std::string_view type, std::string_view data) {
+    return pngChunk(type, data, data.size());
+}
+
+std::string deflated(std::string_view data) {
+    uLongf size = compressBound(data.size());
+    std::string packed(size, 0);
+    EXPECT_EQ(compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(data.data()),
+                       data.size()),
+              Z_OK);
+    packed.resize(size);
+    return packed;
+}
+
+/// Red, 6 by 5 pixels, with `chunks` between its header and its pixels.
+std::string redPngWith(const std::string& chunks) {
+    constexpr size_t afterHeader = 33;
+    return png({6, 5}, ink::red).insert(afterHeader, chunks);
+}
+
+/// The header of an ICC profile of colours on a screen, which libpng takes as sound whatever follows it.
+std::string colourProfileHeader(uint32_t length) {
+    std::string header = bigEndian(length) + std::string(4, 0) + bigEndian(0x02100000) + "mntrRGB XYZ " +
+                         std::string(12, 0) + "acsp" + std::string(28, 0);
+    header += bigEndian(0xf6d6) + bigEndian(0x10000) + bigEndian(0xd32d);
+    header.resize(132, 0);
+    return header;
+}
+
+TEST(Image, NoPngMakesItsDecodingAskForMoreThanTheFileHoldsBesideItsPixels) {
+    constexpr uint32_t twoGigabytes = 0x7fffffff;
+    const auto claimingTwoGigabytes = [&](std::string_view type, const std::string& start) {
+        return redPngWith(pngChunk(type, start, twoGigabytes).substr(0, 8 + start.size()));
+    };
+    std::string texts;
+    for (int text = 0; text < 4; ++text)
+        texts += pngChunk("zTXt", std::string("Comment\0\0", 9) + deflated(std::string(4'000'000, ' '))) +
+                 pngChunk("iTXt", std::string("Comment\0\1\0\0\0", 12) + deflated(std::string(4'000'000, ' ')));
+    const struct {
+        std::string name;
+        std::string file;
+        bool decodes;
+    } cases[] = {
+        {"text", claimingTwoGigabytes("tEXt", "Comment"), false},
+        {"compressed text", claimingTwoGigabytes("zTXt", "Comment"), false},
+        {"international text", claimingTwoGigabytes("iTXt", "Comment"), false},
+        {"suggested palette", claimingTwoGigabytes("sPLT", "Palette"), false},
+        {"calibration", claimingTwoGigabytes("pCAL", "Calibration"), false},
+        {"scale", claimingTwoGigabytes("sCAL", "1"), false},
+        {"colour profile of 7 MB",
+         claimingTwoGigabytes("iCCP", std::string("Screen\0\0", 8) + deflated(colourProfileHeader(7'000'000))), false},
+        {"texts that inflate to 32 MB", redPngWith(texts), true},
+    };
+    const std::string plain = redPngWith("");
+    size_t askedForPlain = 0;
+    {
+        const Allocations decoding;
+        ASSERT_TRUE(Image::decode(plain));
+        askedForPlain = decoding.asked;
+    }
+    for (const auto& [name, file, decodes] : cases) {
+        // Nothing that a picture of 30 pixels needs comes near it.
+        const Allocations decoding(64 << 20);
+        const std::optional<Image> image = Image::decode(file);
+        EXPECT_EQ(image.has_value(), decodes) << name;
+        EXPECT_LE(decoding.asked, askedForPlain + file.size() - plain.size()) << name;
+        if (image) {
+            EXPECT_THAT(pixelAt(*image, {3, 2}), LooksLike(ink::red)) << name;
+        }
+    }
 }
 
 TEST(Image, APictureWhosePixelsCannotBeHadIsNone) {
