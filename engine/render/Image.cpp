@@ -129,7 +129,8 @@ void addRow(std::span<const uint32_t> source, const std::vector<Footprint>& colu
                     share * columns[cell].shares[part] * bytes[(columns[cell].first + part) * 4 + channel];
 }
 
-/// False where the memory cannot be had. Thrown, that would pass through the C library that asked for it.
+/// Makes `bytes` `size` long, or else says that the memory cannot be had: thrown, that would pass through the C library
+/// that asked for it.
 bool grow(std::string& bytes, size_t size) {
     try {
         bytes.resize(size);

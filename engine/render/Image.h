@@ -23,13 +23,14 @@ public:
     /// takes more than this is refused, however small.
     static constexpr int mostJpegScans = 100;
 
-    /// The size in pixels that a PNG or JPEG file declares, without decoding it.
+    /// The size in pixels that a PNG or JPEG file declares, without decoding it; none for one plainly cut short.
     static std::optional<Vec2> measure(std::string_view bytes);
     /// None for anything but a sound PNG or JPEG file of at most `pixelLimit` pixels: a JPEG file that ends early or
-    /// is damaged anywhere is refused too. One that is wider or taller than `largest` is scaled down to it on that
-    /// side, once, as it is decoded; each pixel of it is then the mean of what it covers. The decoding and the
-    /// scaling give up, with none, once `stop` is asked for: a PNG file between two rows, a JPEG file between two
-    /// steps of its decoder.
+    /// is damaged anywhere is refused too, and so is a PNG file with a chunk before its pixels that claims more than
+    /// the file holds. None too where the pixels cannot be had. One that is wider or taller than `largest` is scaled
+    /// down to it on that side, once, as it is decoded; each pixel of it is then the mean of what it covers. The
+    /// decoding and the scaling give up, with none, once `stop` is asked for: a PNG file between two rows, a JPEG file
+    /// between two steps of its decoder.
     static std::optional<Image> decode(std::string_view bytes, int pixelLimit = mostPixels,
                                        Vec2 largest = {longestSide, longestSide}, const std::stop_token& stop = {});
     /// Takes over a surface of any format whose alpha is not premultiplied.
